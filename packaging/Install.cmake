@@ -2,8 +2,14 @@
 # icons in the hicolor theme, all named after the application id.
 include(GNUInstallDirs)
 
+# On Windows parvell.exe stands at the top of its folder, as a portable program does.
+if(WIN32)
+  set(_parvell_runtime_destination .)
+else()
+  set(_parvell_runtime_destination "${CMAKE_INSTALL_BINDIR}")
+endif()
 install(TARGETS parvell
-  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+  RUNTIME DESTINATION "${_parvell_runtime_destination}"
   BUNDLE DESTINATION .)
 
 if(UNIX AND NOT APPLE)

@@ -1,5 +1,5 @@
 # How the program leaves the build tree: its native resources on Windows and macOS, the install
-# rules, and the Debian package.
+# rules, and the packages (Debian; Windows installer and zip).
 set(PARVELL_APP_ID example.parvell.parvell)
 
 include("${CMAKE_CURRENT_LIST_DIR}/NativeResources.cmake")
@@ -9,6 +9,6 @@ option(PARVELL_INSTALL "Install the program with its menu entry and icons" ${PRO
 if(PARVELL_INSTALL)
   include("${CMAKE_CURRENT_LIST_DIR}/Install.cmake")
 endif()
-if(PROJECT_IS_TOP_LEVEL AND PARVELL_INSTALL AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  include("${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake")
+if(PROJECT_IS_TOP_LEVEL AND PARVELL_INSTALL AND (CMAKE_SYSTEM_NAME STREQUAL "Linux" OR WIN32))
+  include("${CMAKE_CURRENT_LIST_DIR}/Package.cmake")
 endif()

@@ -9,6 +9,14 @@ package_list="$parvell_root/scripts/packages"
 build_dir=$(realpath -m "$parvell_root/${PARVELL_BUILD_DIR:-build}")
 asan_build_dir=$(realpath -m "$parvell_root/${PARVELL_ASAN_BUILD_DIR:-build-asan}")
 
+# The Windows build (packaging/windows/build) and the static Qt for Windows it builds once and
+# keeps outside the tree; deleting the cache folder makes the next Windows build start afresh.
+windows_build_dir=$(realpath -m "$parvell_root/${PARVELL_WINDOWS_BUILD_DIR:-build-windows}")
+windows_cache_dir=${PARVELL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/parvell}
+windows_qt_prefix=$windows_cache_dir/qt-6.4.2-mingw-static
+# Written last, so that an interrupted Qt build is never taken for a finished one.
+windows_qt_stamp=$windows_qt_prefix/parvell-qt-complete
+
 # Optimised, with assertions kept.
 ordinary_flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2)
 # -O1 keeps the sanitized tests quick while the stack traces stay readable.
@@ -19,7 +27,7 @@ die() {
   exit 1
 }
 
-# Prints the lines of the package list (name and why) whose package is not installed.
+# missing_packages LIST: prints the lines of LIST (name and why) whose package is not installed.
 missing_packages() {
   local line name
   while IFS= read -r line; do
@@ -29,13 +37,15 @@ missing_packages() {
     if [[ $(dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null) != installed ]]; then
       echo "$line"
     fi
-  done <"$package_list"
+  done <"$1"
 }
 
+# install_missing_packages [LIST]: installs the packages of LIST (the program's own list by
+# default) that are missing.
 install_missing_packages() {
   command -v dpkg-query >/dev/null || die "cannot check the packages this needs: dpkg-query is missing (is this Debian?)."
   local missing
-  missing=$(missing_packages)
+  missing=$(missing_packages "${1:-$package_list}")
   [[ -n $missing ]] || return 0
 
   local sudo=()

@@ -1,0 +1,15 @@
+# parvell-<version>-win64.exe, an installer with a Start-menu entry in Chinese, the icon and an
+# uninstaller; and parvell-<version>-win64.zip, which holds parvell.exe alone.
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Parvell)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Parvell)
+set(CPACK_PACKAGE_EXECUTABLES parvell "Parvell 股票计算器")
+set(CPACK_NSIS_PACKAGE_NAME "Parvell 股票计算器")
+set(CPACK_NSIS_DISPLAY_NAME "Parvell 股票计算器 ${PROJECT_VERSION}")
+set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_LIST_DIR}/windows/parvell.ico")
+set(CPACK_NSIS_MUI_UNIICON "${CMAKE_CURRENT_LIST_DIR}/windows/parvell.ico")
+set(CPACK_NSIS_INSTALLED_ICON_NAME parvell.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
+# The generated script is UTF-8; an ANSI installer would mangle the Chinese names.
+set(CPACK_NSIS_DEFINES "Unicode true")
