@@ -1,6 +1,7 @@
 # Runs fatal_startup (PROGRAM) with one forced failure (FAILURE) and checks that the message box
-# showed MESSAGE and that the process ended with -1, which the shell sees as 255.
-execute_process(COMMAND "${PROGRAM}" "${FAILURE}"
+# showed MESSAGE and that the process ended with -1, which the shell sees as 255. EMULATOR, when
+# set, runs a cross-built PROGRAM (Wine for Windows).
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${FAILURE}"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 255)
   message(FATAL_ERROR "exit status ${status}, expected 255\n${output}${errors}")

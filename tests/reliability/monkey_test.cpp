@@ -273,7 +273,8 @@ class MonkeyTest : public WindowTest {
   std::string OutputTexts() {
     std::string texts;
     for (const char* name : kOutputs) {
-      texts += "[" + TextOf(name) + "] ";
+      // Appended piece by piece: MinGW's GCC 12 warns falsely (-Wrestrict) on "[" + string.
+      texts.append("[").append(TextOf(name)).append("] ");
     }
     return texts;
   }

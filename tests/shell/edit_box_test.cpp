@@ -327,7 +327,9 @@ TEST_F(EditBoxTest, RewritesWhenTheWindowLosesActivation) {
 TEST_F(EditBoxTest, RewritesEveryTimeTheBoxIsLeft) {
   Type(*integer_, "007");
   Leave();
-  Type(*integer_, "0");  // the click puts the caret after "7"
+  ClickInto(*integer_);
+  QTest::keyClick(integer_, Qt::Key_End);  // where a click at the centre of "7" lands is the font's
+  QTest::keyClicks(integer_, QStringLiteral("0"));
   Leave();
   EXPECT_EQ(Utf8(integer_->text()), "70");
   integer_->setText("070");

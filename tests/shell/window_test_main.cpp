@@ -7,6 +7,9 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  // On Windows Qt sends its messages to the debugger unless told otherwise; the death tests read
+  // them from standard error.
+  qputenv("QT_FORCE_STDERR_LOGGING", "1");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
