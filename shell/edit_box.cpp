@@ -1,6 +1,7 @@
 #include "shell/edit_box.h"
 
 #include <qdrawutil.h>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,6 +30,13 @@ QPalette BoxPalette(QPalette palette) {
   palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
   return palette;
+}
+
+// The box's own context menu takes the focus only while it is open; the user is still editing.
+bool OpensOwnPopup(const QWidget& box, const QFocusEvent& event) {
+  const QWidget* popup = QApplication::activePopupWidget();
+  return event.reason() == Qt::PopupFocusReason && popup != nullptr &&
+         popup->parentWidget() == &box;
 }
 
 std::string Rewritten(InputRule rule, std::string_view text) {
@@ -91,7 +99,7 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
-  if (rule_ != InputRule::ReadOnly) {
+  if (rule_ != InputRule::ReadOnly && !OpensOwnPopup(*this, *event)) {
     RewriteText();
   }
   QLineEdit::focusOutEvent(event);
