@@ -1,10 +1,12 @@
 #include "shell/combo_box.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace shell {
 
-ComboBox::ComboBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
+ComboBox::ComboBox(const QStringList& items, int dropDownHeight, QWidget* parent)
+    : QComboBox(parent), dropDownHeight_(dropDownHeight) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
@@ -22,6 +24,21 @@ ComboBox::ComboBox(const QStringList& items, QWidget* parent) : QComboBox(parent
 
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selectedIndex_ = -1; });
   connect(this, &QComboBox::activated, this, [this](int index) { selectedIndex_ = index; });
+}
+
+// Qt sizes the list by its items; here it has a fixed reach below the box. Where the screen left
+// no room below and Qt opened it above, it keeps the same height, up from where Qt put its end.
+void ComboBox::showPopup() {
+  QComboBox::showPopup();
+  QWidget* list = view()->window();
+  QRect area = list->geometry();
+  const int top = mapToGlobal(QPoint(0, 0)).y();
+  if (area.top() > top) {
+    area.setBottom(top + dropDownHeight_ - 1);
+  } else {
+    area.setTop(area.bottom() + 1 - (dropDownHeight_ - height()));
+  }
+  list->setGeometry(area);
 }
 
 }  // namespace shell

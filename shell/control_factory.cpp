@@ -53,7 +53,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent, BalloonTip& balloo
       for (const char* item : row.options.items) {
         items << QString::fromUtf8(item);
       }
-      return new ComboBox(items, parent);
+      return new ComboBox(items, row.options.dropDownHeight, parent);
     }
     case Kind::TipProvider:
       return new TipProvider(balloon, parent);

@@ -29,7 +29,7 @@ constexpr std::array<ControlSpec, 59> kLayout = {{
     {"标签1", Label, kWindow, {32, 56}, {52, 24}, "股票价格"},
     {"编辑框1涨跌停计算1", EditBox, kWindow, {32, 80}, {56, 32}, "", {.rule = Decimal}},
     {"标签4", Label, kWindow, {104, 56}, {40, 24}, "涨/跌"},
-    {"组合框1", ComboBox, kWindow, {103, 87}, {40, 20}, "涨", {.items = kDirections}},
+    {"组合框1", ComboBox, kWindow, {103, 87}, {40, 20}, "涨", {.items = kDirections, .dropDownHeight = 160}},
     {"标签2", Label, kWindow, {154, 56}, {64, 24}, "几个涨跌停"},
     {"编辑框2涨跌停计算2", EditBox, kWindow, {156, 80}, {56, 32}, "1", {.rule = Integer}},
     {"标签3", Label, kWindow, {248, 56}, {56, 24}, "最终价格"},

@@ -75,6 +75,19 @@ TEST_F(ComboBoxTest, PickingFromTheListSelectsTheItem) {
   EXPECT_EQ(SelectedIndex(), 0);
 }
 
+// However few its items, the list drops down to 160 pixels below the top of the box.
+TEST_F(ComboBoxTest, TheListEnds160PixelsBelowTheTopOfTheBox) {
+  QTest::mouseClick(combo_, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(combo_->width() - 4, combo_->height() / 2));
+  QWidget* list = combo_->view()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+  const int top = combo_->mapToGlobal(QPoint(0, 0)).y();
+  EXPECT_GT(list->geometry().top(), top);
+  EXPECT_EQ(list->geometry().bottom() + 1, top + 160);
+  QTest::keyClick(combo_->view(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+}
+
 TEST_F(ComboBoxTest, ArrowKeysOnTheBoxPickTheNextItem) {
   TypeInto("跌");
   QTest::keyClick(combo_, Qt::Key_Down);
