@@ -19,8 +19,10 @@ ComboBox::ComboBox(const QStringList& items, int dropDownHeight, QWidget* parent
   setPalette(blackOnWhite);
 
   // QComboBox looks the typed text up among the items when editing finishes or Return is pressed,
-  // and selects the match as if picked; here only real picks count, so cut the line edit loose.
-  disconnect(lineEdit(), nullptr, this, nullptr);
+  // and selects the match as if picked; here only real picks count, so those two go. The rest
+  // stays: it tells an input method where the caret is, to place its candidate window.
+  disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selectedIndex_ = -1; });
   connect(this, &QComboBox::activated, this, [this](int index) { selectedIndex_ = index; });

@@ -1,6 +1,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "shell/layout.h"
@@ -62,6 +66,39 @@ TEST_F(ComboBoxTest, TypingAnItemsTextSelectsNothingEvenAfterLeavingTheBox) {
   EXPECT_EQ(TextOf("组合框1"), "涨");
   EXPECT_EQ(SelectedIndex(), -1);
   EXPECT_EQ(combo_->count(), 2);
+}
+
+// An input method places its candidate window at the caret it is told of: each change of the
+// preedit and each move of the caret has to reach it, although the box has cut the field loose
+// from its item lookup.
+TEST_F(ComboBoxTest, TheInputMethodIsToldWhereTheCaretIs) {
+  QLineEdit* field = combo_->lineEdit();
+  QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+  QTest::keyClick(field, Qt::Key_End);
+  QInputMethod* inputMethod = QGuiApplication::inputMethod();
+  QSignalSpy updates(inputMethod, &QInputMethod::cursorRectangleChanged);
+  const QRectF before = inputMethod->cursorRectangle();
+
+  using Attribute = QInputMethodEvent::Attribute;
+  QInputMethodEvent preedit(QStringLiteral("die"), {Attribute(QInputMethodEvent::Cursor, 3, 1)});
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &preedit);
+  EXPECT_GT(updates.count(), 0);
+  EXPECT_GT(inputMethod->cursorRectangle().left(), before.left());
+
+  updates.clear();
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("跌"));
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+  EXPECT_GT(updates.count(), 0);
+  EXPECT_EQ(TextOf("组合框1"), "涨跌");
+  EXPECT_EQ(SelectedIndex(), -1);
+
+  // The caret moved by a key, before the next word is composed.
+  updates.clear();
+  const QRectF atEnd = inputMethod->cursorRectangle();
+  QTest::keyClick(field, Qt::Key_Home);
+  EXPECT_GT(updates.count(), 0);
+  EXPECT_LT(inputMethod->cursorRectangle().left(), atEnd.left());
 }
 
 TEST_F(ComboBoxTest, PickingFromTheListSelectsTheItem) {
