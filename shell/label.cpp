@@ -3,6 +3,8 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
+#include "shell/label_text.h"
+
 namespace shell {
 
 Label::Label(QWidget* parent) : QWidget(parent) {}
@@ -46,12 +48,8 @@ void Label::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1);
     textArea.adjust(1, 1, -1, -1);
   }
-  // No Qt::TextShowMnemonic, so "&" is drawn as it stands.
-  const int horizontal = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
-  const int flags = wordWrap_ ? horizontal | Qt::AlignTop | Qt::TextWordWrap
-                              : horizontal | Qt::AlignVCenter | Qt::TextSingleLine;
   painter.setPen(textColor_);
-  painter.drawText(textArea, flags, text_);
+  DrawLabelText(painter, textArea, centred_ ? Qt::AlignHCenter : Qt::AlignLeft, wordWrap_, text_);
 }
 
 }  // namespace shell

@@ -24,7 +24,7 @@ class Label : public QWidget {
   // Without a background colour of its own the label fills with the window's.
   void setBackground(const QColor& colour);
   void setCentred(bool centred);
-  // Breaks the text between words onto lines from the top, instead of one centred line.
+  // Breaks the text at blanks onto lines from the top, instead of one centred line.
   void setWordWrap(bool wrap);
   void setThinBorder(bool border);
 
