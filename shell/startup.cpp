@@ -51,8 +51,8 @@ std::unique_ptr<MainWindow> TryBuildWindow(const StartupSeams& seams) {
   return nullptr;
 }
 
-}  // namespace
-
+// Qt's own texts, such as the entries of an edit box's context menu and the message box's button,
+// in Simplified Chinese like the window's, whatever the system's language; once per process.
 void InstallQtTranslation() {
   QCoreApplication* app = QCoreApplication::instance();
   if (app->findChild<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly) != nullptr) {
@@ -66,6 +66,8 @@ void InstallQtTranslation() {
     QCoreApplication::installTranslator(translator);
   }
 }
+
+}  // namespace
 
 int Run(int argc, char* argv[]) {
   return Run(argc, argv, StartupSeams{});

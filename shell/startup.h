@@ -27,18 +27,12 @@ struct StartupSeams {
   std::function<int()> runEventLoop;
 };
 
-// Qt's own texts, such as the entries of an edit box's context menu and the message box's button,
-// in Simplified Chinese like the window's, whatever the system's language. Once per process; the
-// first step of RunWithApplication.
-void InstallQtTranslation();
-
 // Runs the program: returns 0 once the window has been closed, -1 after a fatal start-up error.
 int Run(int argc, char* argv[]);
 int Run(int argc, char* argv[], const StartupSeams& seams);
 
-// Everything after the application object exists: Qt's translation, floating-point reset, window,
-// event loop.
-// Run calls it; tests that already have a QApplication call it directly.
+// Everything after the application object exists: Qt's own texts in Chinese, floating-point reset,
+// window, event loop. Run calls it; tests that already have a QApplication call it directly.
 int RunWithApplication(const StartupSeams& seams);
 
 }  // namespace shell
