@@ -32,11 +32,10 @@ QPalette BoxPalette(QPalette palette) {
   return palette;
 }
 
-// The box's own context menu takes the focus only while it is open; the user is still editing.
-bool OpensOwnPopup(const QWidget& box, const QFocusEvent& event) {
-  const QWidget* popup = QApplication::activePopupWidget();
-  return event.reason() == Qt::PopupFocusReason && popup != nullptr &&
-         popup->parentWidget() == &box;
+// A popup menu (the box's own context menu, or a result's) holds the focus only while it is open
+// and then hands it back: the user has not left the box.
+bool IsPopupOpening(const QFocusEvent& event) {
+  return event.reason() == Qt::PopupFocusReason && QApplication::activePopupWidget() != nullptr;
 }
 
 std::string Rewritten(InputRule rule, std::string_view text) {
@@ -99,7 +98,7 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
-  if (rule_ != InputRule::ReadOnly && !OpensOwnPopup(*this, *event)) {
+  if (rule_ != InputRule::ReadOnly && !IsPopupOpening(*event)) {
     RewriteText();
   }
   QLineEdit::focusOutEvent(event);

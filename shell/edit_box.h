@@ -1,6 +1,6 @@
 // A single-line edit box with one of three input rules: integer and decimal boxes filter what is
-// typed and rewrite their text each time the focus leaves them (their own context menu, open over
-// a box still being edited, is not leaving); read-only boxes only let the user select and copy.
+// typed and rewrite their text each time the focus leaves them (a popup menu, which hands the focus
+// back when it closes, is not leaving); read-only boxes only let the user select and copy.
 // Writing the text through setText never runs the rules.
 #pragma once
 
