@@ -25,6 +25,7 @@ Label* MakeLabel(const ControlSpec& row, QWidget* parent) {
   label->setCentred(row.options.centred);
   label->setWordWrap(row.options.wordWrap);
   label->setThinBorder(row.options.thinBorder);
+  label->setFitWidth(row.options.fitWidth);
   return label;
 }
 

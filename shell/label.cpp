@@ -39,6 +39,11 @@ void Label::setThinBorder(bool border) {
   update();
 }
 
+void Label::setFitWidth(bool fit) {
+  fitWidth_ = fit;
+  update();
+}
+
 void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), background_.value_or(palette().color(QPalette::Window)));
@@ -49,7 +54,12 @@ void Label::paintEvent(QPaintEvent*) {
     textArea.adjust(1, 1, -1, -1);
   }
   painter.setPen(textColor_);
-  DrawLabelText(painter, textArea, centred_ ? Qt::AlignHCenter : Qt::AlignLeft, wordWrap_, text_);
+  const int horizontal = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
+  if (fitWidth_) {
+    DrawFittedText(painter, textArea, horizontal, wordWrap_, text_);
+  } else {
+    painter.drawText(textArea, LabelTextFlags(horizontal, wordWrap_), text_);
+  }
 }
 
 }  // namespace shell

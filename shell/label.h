@@ -27,6 +27,10 @@ class Label : public QWidget {
   // Breaks the text at blanks onto lines from the top, instead of one centred line.
   void setWordWrap(bool wrap);
   void setThinBorder(bool border);
+  // For results: a line too wide for the label (a long number) is drawn smaller until it fits,
+  // and wrapped text breaks only at blanks. Otherwise text is laid out as QPainter lays it out
+  // and cut at the label's edges.
+  void setFitWidth(bool fit);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +42,7 @@ class Label : public QWidget {
   bool centred_ = false;
   bool wordWrap_ = false;
   bool thinBorder_ = false;
+  bool fitWidth_ = false;
 };
 
 }  // namespace shell

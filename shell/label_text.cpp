@@ -51,12 +51,15 @@ QString BreakAtBlanks(const QFont& font, int width, const QStringList& words) {
 
 }  // namespace
 
-void DrawLabelText(QPainter& painter, const QRect& area, int horizontal, bool wordWrap,
-                   const QString& text) {
-  // No Qt::TextShowMnemonic, so "&" is drawn as it stands.
-  const int oneLine = horizontal | Qt::AlignVCenter | Qt::TextSingleLine;
+int LabelTextFlags(int horizontal, bool wordWrap) {
+  return wordWrap ? horizontal | Qt::AlignTop | Qt::TextWordWrap
+                  : horizontal | Qt::AlignVCenter | Qt::TextSingleLine;
+}
+
+void DrawFittedText(QPainter& painter, const QRect& area, int horizontal, bool wordWrap,
+                    const QString& text) {
   if (QFontMetricsF(painter.font()).horizontalAdvance(text) <= area.width()) {
-    painter.drawText(area, wordWrap ? horizontal | Qt::AlignTop | Qt::TextWordWrap : oneLine, text);
+    painter.drawText(area, LabelTextFlags(horizontal, wordWrap), text);
     return;
   }
   // Qt's own wrapping would break a grouped number after a comma, and drop what does not fit.
@@ -67,7 +70,7 @@ void DrawLabelText(QPainter& painter, const QRect& area, int horizontal, bool wo
   if (wordWrap) {
     painter.drawText(area, horizontal | Qt::AlignTop, BreakAtBlanks(painter.font(), width, words));
   } else {
-    painter.drawText(area, oneLine, text);
+    painter.drawText(area, LabelTextFlags(horizontal, false), text);
   }
   painter.restore();
 }

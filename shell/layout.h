@@ -25,6 +25,7 @@ struct Options {
   bool centred = false;
   bool wordWrap = false;
   bool thinBorder = false;
+  bool fitWidth = false;  // labels showing results: see Label::setFitWidth
 };
 
 struct Place {

@@ -5,10 +5,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "shell/colour.h"
 #include "shell/label.h"
+#include "shell/layout.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {
@@ -25,12 +29,11 @@ class LabelTest : public ::testing::Test {
 
   QImage Rendered() { return label_.grab().toImage(); }
 
-  // The rows and columns holding anything but the background, inside the border, from row
-  // `fromRow` on.
-  QRect Ink(int fromRow = 1) {
+  // The rows and columns holding anything but the background, inside the border.
+  QRect Ink() {
     const QImage image = Rendered();
     QRect ink;
-    for (int y = fromRow; y < image.height() - 1; ++y) {
+    for (int y = 1; y < image.height() - 1; ++y) {
       for (int x = 1; x < image.width() - 1; ++x) {
         if (image.pixelColor(x, y) != kBackground) {
           ink |= QRect(x, y, 1, 1);
@@ -38,6 +41,28 @@ class LabelTest : public ::testing::Test {
       }
     }
     return ink;
+  }
+
+  // The lines of text: the ink of each run of rows with ink, between rows without.
+  std::vector<QRect> Lines() {
+    const QImage image = Rendered();
+    std::vector<QRect> lines;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+      QRect row;
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) != kBackground) {
+          row |= QRect(x, y, 1, 1);
+        }
+      }
+      if (!row.isEmpty() && inLine) {
+        lines.back() |= row;
+      } else if (!row.isEmpty()) {
+        lines.push_back(row);
+      }
+      inLine = !row.isEmpty();
+    }
+    return lines;
   }
 
   Label label_{nullptr};
@@ -95,19 +120,26 @@ TEST_F(LabelTest, OneLineIsCentredVerticallyWrappedTextStartsAtTheTop) {
   EXPECT_GT(wrapped.height(), oneLine.height() * 3 / 2);
 }
 
-// Two numbers that do not fit on one line go onto two, whole: the break is at the blank, although
-// the first line would have had room for "1," of the second.
+// Two numbers that do not fit on one line go onto two, whole, each line one number: the break is
+// at the blank, never after a comma, and a label too narrow even for one number draws both
+// smaller.
 TEST_F(LabelTest, WrappedTextBreaksOnlyAtBlanks) {
-  const QFontMetrics metrics(label_.font());
-  label_.resize(metrics.horizontalAdvance("1,234,567 1,") + 4, 60);
   label_.setCentred(true);
   label_.setWordWrap(true);
+  label_.setFitWidth(true);
   label_.setText("1,234,567 1,234,567");
-  const QRect first = Ink();
-  const QRect second = Ink(metrics.lineSpacing() + 1);
-  ASSERT_FALSE(second.isEmpty()) << "one line";
-  EXPECT_EQ(second.left(), first.left());
-  EXPECT_EQ(second.right(), first.right());
+  const QFontMetrics metrics(label_.font());
+  for (const int width : {metrics.horizontalAdvance("1,234,567 1,") + 4,
+                          metrics.horizontalAdvance("1,234,567") - 6}) {
+    SCOPED_TRACE(width);
+    label_.resize(width, 60);
+    const std::vector<QRect> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].left(), lines[0].left());
+    EXPECT_EQ(lines[1].right(), lines[0].right());
+    EXPECT_GT(lines[0].left(), 0);
+    EXPECT_LT(lines[0].right(), width - 1);
+  }
 }
 
 TEST_F(LabelTest, ThinBorderFramesTheRectangle) {
@@ -141,19 +173,36 @@ class OutputLabelTest : public WindowTest {
     return ink;
   }
 
-  // The label as it was drawn before numbers were fitted: background, border, then the text as
-  // QPainter::drawText lays it out.
-  static QImage DrawnPlainly(const Label& label, bool wordWrap) {
+  static const ControlSpec& Row(const char* name) {
+    return *std::find_if(Layout().begin(), Layout().end(), [name](const ControlSpec& row) {
+      return std::string_view(row.name) == name;
+    });
+  }
+
+  // The label of this row as labels were drawn before numbers were fitted: background, border,
+  // then the text as QPainter::drawText lays it out.
+  static QImage DrawnPlainly(const Label& label, const Options& look) {
     QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setFont(label.font());
-    painter.fillRect(image.rect(), label.palette().color(QPalette::Window));
-    qDrawShadePanel(&painter, image.rect(), label.palette(), /*sunken=*/true, /*lineWidth=*/1);
+    painter.fillRect(image.rect(), look.background ? ToQColor(*look.background)
+                                                   : label.palette().color(QPalette::Window));
+    QRect area = image.rect();
+    if (look.thinBorder) {
+      qDrawShadePanel(&painter, area, label.palette(), /*sunken=*/true, /*lineWidth=*/1);
+      area.adjust(1, 1, -1, -1);
+    }
     painter.setPen(label.textColor());
-    const int flags = wordWrap ? Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap
-                               : Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(image.rect().adjusted(1, 1, -1, -1), flags, label.text());
+    const int horizontal = look.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.drawText(area,
+                     look.wordWrap ? horizontal | Qt::AlignTop | Qt::TextWordWrap
+                                   : horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                     label.text());
     return image;
+  }
+
+  static QImage Drawn(Label& label) {
+    return label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
 };
 
@@ -207,9 +256,19 @@ TEST_F(OutputLabelTest, TextThatFitsIsDrawnAsBefore) {
     SCOPED_TRACE(std::string(c.label) + " " + c.text);
     auto* label = Control<Label>(c.label);
     label->setText(QString::fromUtf8(c.text));
-    const QImage drawn =
-        label->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(drawn, DrawnPlainly(*label, std::string_view(c.label) == "标签17"));
+    EXPECT_EQ(Drawn(*label), DrawnPlainly(*label, Row(c.label).options));
+  }
+}
+
+// The captions are fixed texts and keep their looks, "加/补仓价格" too, which is a little wider
+// than its label.
+TEST_F(OutputLabelTest, CaptionsAreDrawnAsBefore) {
+  for (const ControlSpec& row : Layout()) {
+    if (row.kind == Kind::Label && !row.options.thinBorder) {
+      SCOPED_TRACE(row.name);
+      EXPECT_EQ(Drawn(*Control<Label>(row.name)),
+                DrawnPlainly(*Control<Label>(row.name), row.options));
+    }
   }
 }
 
