@@ -36,4 +36,17 @@ std::string FormatGrouped(double x) {
   return grouped;
 }
 
+std::string Ungrouped(std::string_view text) {
+  std::string ungrouped;
+  ungrouped.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool grouping = text[i] == ',' && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size() &&
+                          IsDigit(text[i + 1]);
+    if (!grouping) {
+      ungrouped += text[i];
+    }
+  }
+  return ungrouped;
+}
+
 }  // namespace numtext

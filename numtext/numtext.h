@@ -47,6 +47,11 @@ double RoundDecimal(double x, int places);
 // texts stay as they are.   -1234567.891 -> "-1,234,567.891"   1e15 -> "1e+015"
 std::string FormatGrouped(double x);
 
+// The text without the "," that stand between two digits, as FormatGrouped puts them, so that it
+// reads back as the number it shows; every other character stays.
+//   "-1,234,567.891" -> "-1234567.891"   "--1,234" -> "--1234"   "-", "1.#INF", "1," stay
+std::string Ungrouped(std::string_view text);
+
 // Truncates toward zero to 64 bits (NaN, infinities and magnitudes of 2^63 or more give -2^63) and
 // keeps the low 32 bits.   2.7 -> 2   3e9 -> -1294967296   4294967297 -> 1   1e19, NaN -> 0
 std::int32_t ToCount(double x);

@@ -4,8 +4,11 @@
 #include <QAccessibleWidget>
 
 #include "shell/combo_box.h"
+#include "shell/group_box.h"
 #include "shell/label.h"
+#include "shell/main_window.h"
 #include "shell/radio_box.h"
+#include "shell/tip_provider.h"
 
 namespace shell {
 namespace {
@@ -129,6 +132,31 @@ class AccessibleRadioBox : public QAccessibleWidget {
   RadioBox& box() const { return *static_cast<RadioBox*>(widget()); }
 };
 
+// A tip provider has no body; to a screen reader it would be an unnamed pane. The window and the
+// frames, the parents of tip providers, leave them out of their children.
+class AccessibleContainer : public QAccessibleWidget {
+ public:
+  AccessibleContainer(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override { return Children().value(index); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Children().indexOf(child));
+  }
+
+ private:
+  QList<QAccessibleInterface*> Children() const {
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface* child = QAccessibleWidget::child(i);
+      if (child != nullptr && qobject_cast<TipProvider*>(child->object()) == nullptr) {
+        children.append(child);
+      }
+    }
+    return children;
+  }
+};
+
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   if (auto* label = qobject_cast<Label*>(object)) {
     return new AccessibleLabel(label);
@@ -138,6 +166,12 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   }
   if (auto* box = qobject_cast<RadioBox*>(object)) {
     return new AccessibleRadioBox(box);
+  }
+  if (auto* window = qobject_cast<MainWindow*>(object)) {
+    return new AccessibleContainer(window, QAccessible::Client);
+  }
+  if (auto* frame = qobject_cast<GroupBox*>(object)) {
+    return new AccessibleContainer(frame, QAccessible::Grouping);
   }
   return nullptr;
 }

@@ -1,10 +1,12 @@
 #include "shell/combo_box.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace shell {
 
-ComboBox::ComboBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
+ComboBox::ComboBox(const QStringList& items, int dropDownHeight, QWidget* parent)
+    : QComboBox(parent), dropDownHeight_(dropDownHeight) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
@@ -17,11 +19,28 @@ ComboBox::ComboBox(const QStringList& items, QWidget* parent) : QComboBox(parent
   setPalette(blackOnWhite);
 
   // QComboBox looks the typed text up among the items when editing finishes or Return is pressed,
-  // and selects the match as if picked; here only real picks count, so cut the line edit loose.
-  disconnect(lineEdit(), nullptr, this, nullptr);
+  // and selects the match as if picked; here only real picks count, so those two go. The rest
+  // stays: it tells an input method where the caret is, to place its candidate window.
+  disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selectedIndex_ = -1; });
   connect(this, &QComboBox::activated, this, [this](int index) { selectedIndex_ = index; });
+}
+
+// Qt sizes the list by its items; here it has a fixed reach below the box. Where the screen left
+// no room below and Qt opened it above, it keeps the same height, up from where Qt put its end.
+void ComboBox::showPopup() {
+  QComboBox::showPopup();
+  QWidget* list = view()->window();
+  QRect area = list->geometry();
+  const int top = mapToGlobal(QPoint(0, 0)).y();
+  if (area.top() > top) {
+    area.setBottom(top + dropDownHeight_ - 1);
+  } else {
+    area.setTop(area.bottom() + 1 - (dropDownHeight_ - height()));
+  }
+  list->setGeometry(area);
 }
 
 }  // namespace shell

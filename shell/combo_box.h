@@ -11,12 +11,16 @@ class ComboBox : public QComboBox {
   Q_OBJECT
 
  public:
-  ComboBox(const QStringList& items, QWidget* parent);
+  // The open list ends dropDownHeight pixels below the top of the box, however few its items.
+  ComboBox(const QStringList& items, int dropDownHeight, QWidget* parent);
 
   // The picked item's index, or -1 after the text was edited by hand.
   int selectedIndex() const { return selectedIndex_; }
 
+  void showPopup() override;
+
  private:
+  int dropDownHeight_;
   int selectedIndex_ = 0;
 };
 

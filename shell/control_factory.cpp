@@ -25,6 +25,7 @@ Label* MakeLabel(const ControlSpec& row, QWidget* parent) {
   label->setCentred(row.options.centred);
   label->setWordWrap(row.options.wordWrap);
   label->setThinBorder(row.options.thinBorder);
+  label->setFitWidth(row.options.fitWidth);
   return label;
 }
 
@@ -53,7 +54,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent, BalloonTip& balloo
       for (const char* item : row.options.items) {
         items << QString::fromUtf8(item);
       }
-      return new ComboBox(items, parent);
+      return new ComboBox(items, row.options.dropDownHeight, parent);
     }
     case Kind::TipProvider:
       return new TipProvider(balloon, parent);

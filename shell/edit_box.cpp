@@ -1,6 +1,7 @@
 #include "shell/edit_box.h"
 
 #include <qdrawutil.h>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,6 +30,12 @@ QPalette BoxPalette(QPalette palette) {
   palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
   return palette;
+}
+
+// A popup menu (the box's own context menu, or a result's) holds the focus only while it is open
+// and then hands it back: the user has not left the box.
+bool IsPopupOpening(const QFocusEvent& event) {
+  return event.reason() == Qt::PopupFocusReason && QApplication::activePopupWidget() != nullptr;
 }
 
 std::string Rewritten(InputRule rule, std::string_view text) {
@@ -91,7 +98,7 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
-  if (rule_ != InputRule::ReadOnly) {
+  if (rule_ != InputRule::ReadOnly && !IsPopupOpening(*event)) {
     RewriteText();
   }
   QLineEdit::focusOutEvent(event);

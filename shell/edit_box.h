@@ -1,6 +1,7 @@
 // A single-line edit box with one of three input rules: integer and decimal boxes filter what is
-// typed and rewrite their text each time they lose the focus; read-only boxes only let the user
-// select and copy. Writing the text through setText never runs the rules.
+// typed and rewrite their text each time the focus leaves them (a popup menu, which hands the focus
+// back when it closes, is not leaving); read-only boxes only let the user select and copy.
+// Writing the text through setText never runs the rules.
 #pragma once
 
 #include <QLineEdit>

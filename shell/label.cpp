@@ -3,6 +3,8 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
+#include "shell/label_text.h"
+
 namespace shell {
 
 Label::Label(QWidget* parent) : QWidget(parent) {}
@@ -37,6 +39,11 @@ void Label::setThinBorder(bool border) {
   update();
 }
 
+void Label::setFitWidth(bool fit) {
+  fitWidth_ = fit;
+  update();
+}
+
 void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), background_.value_or(palette().color(QPalette::Window)));
@@ -46,12 +53,13 @@ void Label::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1);
     textArea.adjust(1, 1, -1, -1);
   }
-  // No Qt::TextShowMnemonic, so "&" is drawn as it stands.
-  const int horizontal = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
-  const int flags = wordWrap_ ? horizontal | Qt::AlignTop | Qt::TextWordWrap
-                              : horizontal | Qt::AlignVCenter | Qt::TextSingleLine;
   painter.setPen(textColor_);
-  painter.drawText(textArea, flags, text_);
+  const int horizontal = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
+  if (fitWidth_) {
+    DrawFittedText(painter, textArea, horizontal, wordWrap_, text_);
+  } else {
+    painter.drawText(textArea, LabelTextFlags(horizontal, wordWrap_), text_);
+  }
 }
 
 }  // namespace shell

@@ -24,9 +24,13 @@ class Label : public QWidget {
   // Without a background colour of its own the label fills with the window's.
   void setBackground(const QColor& colour);
   void setCentred(bool centred);
-  // Breaks the text between words onto lines from the top, instead of one centred line.
+  // Breaks the text at blanks onto lines from the top, instead of one centred line.
   void setWordWrap(bool wrap);
   void setThinBorder(bool border);
+  // For results: a line too wide for the label (a long number) is drawn smaller until it fits,
+  // and wrapped text breaks only at blanks. Otherwise text is laid out as QPainter lays it out
+  // and cut at the label's edges.
+  void setFitWidth(bool fit);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +42,7 @@ class Label : public QWidget {
   bool centred_ = false;
   bool wordWrap_ = false;
   bool thinBorder_ = false;
+  bool fitWidth_ = false;
 };
 
 }  // namespace shell

@@ -18,12 +18,14 @@ struct Options {
   InputRule rule = InputRule::ReadOnly;     // edit boxes
   bool checked = false;                     // radio buttons
   std::span<const char* const> items = {};  // the combo box's list
+  int dropDownHeight = 0;  // the combo box: how far below its top the open list ends
   FontRole font = FontRole::Default;
   calculators::Colour textColour = 0x000000;
   std::optional<calculators::Colour> background = std::nullopt;  // labels; else the window's
   bool centred = false;
   bool wordWrap = false;
   bool thinBorder = false;
+  bool fitWidth = false;  // labels showing results: see Label::setFitWidth
 };
 
 struct Place {

@@ -11,6 +11,7 @@
 #include "shell/export_tips.h"
 #include "shell/keyboard.h"
 #include "shell/layout.h"
+#include "shell/result_menu.h"
 
 // The icon lives in the shell library's resources, which a static library has to register itself.
 static void RegisterShellResources() {
@@ -55,6 +56,7 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this)) {
   InstallKeyboard(*this);
   AttachExportTips(*this);
   NameForScreenReaders(*this);
+  OfferResultCopies(*this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -17,4 +17,8 @@ void RadioBox::nextCheckState() {
   }
 }
 
+bool RadioBox::hitButton(const QPoint& pos) const {
+  return rect().contains(pos);
+}
+
 }  // namespace shell

@@ -2,15 +2,24 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
 #include "shell/layout.h"
 #include "shell/platform_fpu.h"
 
+// The translation lives in the shell library's resources, which a static library has to register
+// itself.
+static void RegisterTranslationResources() {
+  Q_INIT_RESOURCE(translations);
+}
+
 namespace shell {
 namespace {
 
 constexpr int kFatalExitCode = -1;
+constexpr char kQtTranslation[] = ":/translations/qtbase_zh_CN.qm";
+constexpr char kTranslatorName[] = "qtbase_zh_CN";
 
 bool LayoutReadable() {
   return !FindLayoutError(Layout()).has_value();
@@ -42,6 +51,22 @@ std::unique_ptr<MainWindow> TryBuildWindow(const StartupSeams& seams) {
   return nullptr;
 }
 
+// Qt's own texts, such as the entries of an edit box's context menu and the message box's button,
+// in Simplified Chinese like the window's, whatever the system's language; once per process.
+void InstallQtTranslation() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app->findChild<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly) != nullptr) {
+    return;
+  }
+  RegisterTranslationResources();
+  auto* translator = new QTranslator(app);
+  translator->setObjectName(kTranslatorName);
+  // Built in at compile time, so it is there; a failure would leave Qt's texts in English.
+  if (translator->load(QString::fromLatin1(kQtTranslation))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
 }  // namespace
 
 int Run(int argc, char* argv[]) {
@@ -54,6 +79,7 @@ int Run(int argc, char* argv[], const StartupSeams& seams) {
 }
 
 int RunWithApplication(const StartupSeams& seams) {
+  InstallQtTranslation();
   const auto reportFatalError = seams.reportFatalError ? seams.reportFatalError : ShowFatalErrorBox;
   if (!(seams.layoutReadable ? seams.layoutReadable() : LayoutReadable())) {
     reportFatalError(QString::fromUtf8(kLayoutUnreadable));

@@ -31,8 +31,8 @@ struct StartupSeams {
 int Run(int argc, char* argv[]);
 int Run(int argc, char* argv[], const StartupSeams& seams);
 
-// Everything after the application object exists: floating-point reset, window, event loop.
-// Run calls it; tests that already have a QApplication call it directly.
+// Everything after the application object exists: Qt's own texts in Chinese, floating-point reset,
+// window, event loop. Run calls it; tests that already have a QApplication call it directly.
 int RunWithApplication(const StartupSeams& seams);
 
 }  // namespace shell

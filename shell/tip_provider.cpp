@@ -13,6 +13,8 @@ constexpr int kRestMs = 600;
 
 TipProvider::TipProvider(BalloonTip& balloon, QWidget* parent)
     : QWidget(parent), balloon_(balloon) {
+  // No body: hidden for good, it only watches its targets' events.
+  hide();
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   restTimer_.setSingleShot(true);

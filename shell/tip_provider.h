@@ -1,4 +1,5 @@
-// An invisible provider of balloon tips: shows a target's tip when the pointer rests on it.
+// An invisible provider of balloon tips: shows a target's tip when the pointer rests on it. It
+// keeps its place in the layout but is never shown, and screen readers do not meet it.
 #pragma once
 
 #include <QHash>

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSet>
 
+#include "shell/layout.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {
@@ -153,6 +154,28 @@ TEST_F(AccessibleNamesTest, RadioBoxesAreRadioButtons) {
     QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(Control<QWidget>(name));
     EXPECT_EQ(radio->role(), QAccessible::RadioButton) << name;
     EXPECT_EQ(radio->state().checked, checked) << name;
+  }
+}
+
+// A screen reader walks the window's tree of accessible objects; a tip provider has no body and
+// would be an unnamed pane there.
+TEST_F(AccessibleNamesTest, TheTreeHoldsEveryControlButTheTipProviders) {
+  QSet<QString> inTree;
+  QList<QAccessibleInterface*> pending = {QAccessible::queryAccessibleInterface(&Window())};
+  while (!pending.isEmpty()) {
+    QAccessibleInterface* node = pending.takeLast();
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface* child = node->child(i);
+      ASSERT_NE(child, nullptr);
+      EXPECT_EQ(node->indexOfChild(child), i);
+      EXPECT_EQ(child->parent(), node);
+      inTree.insert(child->object()->objectName());
+      pending.append(child);
+    }
+  }
+  for (const ControlSpec& row : Layout()) {
+    EXPECT_EQ(inTree.contains(QString::fromUtf8(row.name)), row.kind != Kind::TipProvider)
+        << row.name;
   }
 }
 

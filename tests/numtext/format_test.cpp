@@ -141,4 +141,54 @@ TEST(FormatGrouped, LeavesOtherTextsAlone) {
   }
 }
 
+struct TextRow {
+  std::string_view shown;
+  std::string_view ungrouped;
+};
+
+TEST(Ungrouped, DropsTheCommasBetweenDigits) {
+  const TextRow rows[] = {
+      {"10,000", "10000"},
+      {"-2,000", "-2000"},
+      {"83,810.205", "83810.205"},
+      {"-1,234,567.891", "-1234567.891"},
+      {"9,809,471,223,778", "9809471223778"},
+      {"--1,234,066,998,766", "--1234066998766"},
+      {"580", "580"},
+      {"-", "-"},
+      {"", ""},
+      {"1.#INF", "1.#INF"},
+      {"-1.#IND", "-1.#IND"},
+      {"1e+013", "1e+013"},
+      {"1,", "1,"},
+      {",5", ",5"},
+      {"1,,2", "1,,2"},
+      {"a,1", "a,1"},
+  };
+  for (const TextRow& row : rows) {
+    EXPECT_EQ(numtext::Ungrouped(row.shown), row.ungrouped) << row.shown;
+  }
+}
+
+// What FormatGrouped writes, Ungrouped turns back into what FormatNumber writes: the same number.
+TEST(Ungrouped, UndoesFormatGrouped) {
+  const double values[] = {0,
+                           1000,
+                           -1234.5,
+                           1234567.891,
+                           -999999.999,
+                           1e12 + 0.5,
+                           9.99e12,
+                           1e13,
+                           -1e-5,
+                           kInf,
+                           FromBits(0xFFF8000000000000),
+                           0.00012,
+                           123456,
+                           -100000};
+  for (const double x : values) {
+    EXPECT_EQ(numtext::Ungrouped(FormatGrouped(x)), FormatNumber(x)) << FormatGrouped(x);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 # Runs fatal_startup (PROGRAM) with one forced failure (FAILURE) and checks that the message box
-# showed MESSAGE and that the process ended with -1, which the shell sees as 255. EMULATOR, when
-# set, runs a cross-built PROGRAM (Wine for Windows).
+# showed MESSAGE with its one button in Chinese, and that the process ended with -1, which the shell
+# sees as 255. EMULATOR, when set, runs a cross-built PROGRAM (Wine for Windows).
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" "${FAILURE}"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 255)
@@ -9,6 +9,10 @@ endif()
 string(FIND "${output}" "message box: ${MESSAGE}\n" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "no message box with \"${MESSAGE}\"\n${output}${errors}")
+endif()
+string(FIND "${output}" "buttons: 确定\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the message box's button is not \"确定\"\n${output}${errors}")
 endif()
 string(FIND "${output}" "event loop started" at)
 if(NOT at EQUAL -1)

@@ -2,9 +2,12 @@
 //   fatal_startup layout      the stored layout cannot be read
 //   fatal_startup window      building the window throws
 //   fatal_startup incomplete  the built window lacks a control
-// The error's message box is closed by a timer once it shows, and its text printed to stdout.
+// The error's message box is closed by a timer once it shows, and its text and the captions of its
+// buttons printed to stdout.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <stdexcept>
@@ -18,7 +21,12 @@ void CloseMessageBoxes() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* box = qobject_cast<QMessageBox*>(widget);
     if (box != nullptr && box->isVisible()) {
-      std::printf("message box: %s\n", box->text().toUtf8().constData());
+      QStringList buttons;
+      for (const QAbstractButton* button : box->buttons()) {
+        buttons << button->text();
+      }
+      std::printf("message box: %s\nbuttons: %s\n", box->text().toUtf8().constData(),
+                  buttons.join(u'|').toUtf8().constData());
       std::fflush(stdout);
       box->accept();
     }

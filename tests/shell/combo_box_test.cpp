@@ -1,6 +1,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "shell/layout.h"
@@ -64,6 +68,39 @@ TEST_F(ComboBoxTest, TypingAnItemsTextSelectsNothingEvenAfterLeavingTheBox) {
   EXPECT_EQ(combo_->count(), 2);
 }
 
+// An input method places its candidate window at the caret it is told of: each change of the
+// preedit and each move of the caret has to reach it, although the box has cut the field loose
+// from its item lookup.
+TEST_F(ComboBoxTest, TheInputMethodIsToldWhereTheCaretIs) {
+  QLineEdit* field = combo_->lineEdit();
+  QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+  QTest::keyClick(field, Qt::Key_End);
+  QInputMethod* inputMethod = QGuiApplication::inputMethod();
+  QSignalSpy updates(inputMethod, &QInputMethod::cursorRectangleChanged);
+  const QRectF before = inputMethod->cursorRectangle();
+
+  using Attribute = QInputMethodEvent::Attribute;
+  QInputMethodEvent preedit(QStringLiteral("die"), {Attribute(QInputMethodEvent::Cursor, 3, 1)});
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &preedit);
+  EXPECT_GT(updates.count(), 0);
+  EXPECT_GT(inputMethod->cursorRectangle().left(), before.left());
+
+  updates.clear();
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("跌"));
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+  EXPECT_GT(updates.count(), 0);
+  EXPECT_EQ(TextOf("组合框1"), "涨跌");
+  EXPECT_EQ(SelectedIndex(), -1);
+
+  // The caret moved by a key, before the next word is composed.
+  updates.clear();
+  const QRectF atEnd = inputMethod->cursorRectangle();
+  QTest::keyClick(field, Qt::Key_Home);
+  EXPECT_GT(updates.count(), 0);
+  EXPECT_LT(inputMethod->cursorRectangle().left(), atEnd.left());
+}
+
 TEST_F(ComboBoxTest, PickingFromTheListSelectsTheItem) {
   TypeInto("x");
   PickFromList(1);
@@ -73,6 +110,19 @@ TEST_F(ComboBoxTest, PickingFromTheListSelectsTheItem) {
   TypeInto("涨");
   PickFromList(0);
   EXPECT_EQ(SelectedIndex(), 0);
+}
+
+// However few its items, the list drops down to 160 pixels below the top of the box.
+TEST_F(ComboBoxTest, TheListEnds160PixelsBelowTheTopOfTheBox) {
+  QTest::mouseClick(combo_, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(combo_->width() - 4, combo_->height() / 2));
+  QWidget* list = combo_->view()->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+  const int top = combo_->mapToGlobal(QPoint(0, 0)).y();
+  EXPECT_GT(list->geometry().top(), top);
+  EXPECT_EQ(list->geometry().bottom() + 1, top + 160);
+  QTest::keyClick(combo_->view(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
 }
 
 TEST_F(ComboBoxTest, ArrowKeysOnTheBoxPickTheNextItem) {

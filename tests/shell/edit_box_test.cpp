@@ -392,6 +392,60 @@ TEST_F(EditBoxTest, UnchangedTextKeepsCaretAndUndo) {
   EXPECT_TRUE(decimal_->isUndoAvailable());
 }
 
+// The box's own context menu takes the focus only while it is open: the box is still being
+// edited, so its text is not rewritten under the menu, and a paste from the menu lands in the text
+// as typed.
+class ContextMenuTest : public EditBoxTest {
+ protected:
+  // A right click on the window, which turns it into the box's context menu event as for a user;
+  // the menu that pops up, or null.
+  static QMenu* OpenContextMenu(EditBox& box) {
+    QTest::mouseClick(box.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      box.mapTo(box.window(), box.rect().center()));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+
+  static QAction* Paste(const QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+      if (action->text().startsWith(QStringLiteral("&Paste"))) {
+        return action;
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(ContextMenuTest, OpeningTheMenuLeavesTheTextAsTyped) {
+  Type(*integer_, "007");
+  QMenu* menu = OpenContextMenu(*integer_);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Utf8(integer_->text()), "007");
+
+  QTest::keyClick(menu, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  EXPECT_EQ(Utf8(integer_->text()), "007");
+  EXPECT_TRUE(integer_->hasFocus());
+
+  Leave();
+  EXPECT_EQ(Utf8(integer_->text()), "7");
+}
+
+TEST_F(ContextMenuTest, PasteFromTheMenuGoesIntoTheTextAsTyped) {
+  Type(*decimal_, "1.");
+  QGuiApplication::clipboard()->setText("5");
+  QMenu* menu = OpenContextMenu(*decimal_);
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = Paste(*menu);
+  ASSERT_NE(paste, nullptr);
+
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+  EXPECT_EQ(Utf8(decimal_->text()), "1.5");
+
+  QTest::keyClicks(decimal_, "0");
+  Leave();
+  EXPECT_EQ(Utf8(decimal_->text()), "1.5");
+}
+
 // ---- No length limit, and no stall on a huge paste ----
 
 TEST_F(EditBoxTest, TenMegabytePasteIsAcceptedAndRewritten) {

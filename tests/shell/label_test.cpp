@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <qdrawutil.h>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "shell/colour.h"
 #include "shell/label.h"
+#include "shell/layout.h"
+#include "tests/shell/window_fixture.h"
 
 namespace shell {
 namespace {
@@ -31,6 +41,28 @@ class LabelTest : public ::testing::Test {
       }
     }
     return ink;
+  }
+
+  // The lines of text: the ink of each run of rows with ink, between rows without.
+  std::vector<QRect> Lines() {
+    const QImage image = Rendered();
+    std::vector<QRect> lines;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+      QRect row;
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) != kBackground) {
+          row |= QRect(x, y, 1, 1);
+        }
+      }
+      if (!row.isEmpty() && inLine) {
+        lines.back() |= row;
+      } else if (!row.isEmpty()) {
+        lines.push_back(row);
+      }
+      inLine = !row.isEmpty();
+    }
+    return lines;
   }
 
   Label label_{nullptr};
@@ -88,6 +120,28 @@ TEST_F(LabelTest, OneLineIsCentredVerticallyWrappedTextStartsAtTheTop) {
   EXPECT_GT(wrapped.height(), oneLine.height() * 3 / 2);
 }
 
+// Two numbers that do not fit on one line go onto two, whole, each line one number: the break is
+// at the blank, never after a comma, and a label too narrow even for one number draws both
+// smaller.
+TEST_F(LabelTest, WrappedTextBreaksOnlyAtBlanks) {
+  label_.setCentred(true);
+  label_.setWordWrap(true);
+  label_.setFitWidth(true);
+  label_.setText("1,234,567 1,234,567");
+  const QFontMetrics metrics(label_.font());
+  for (const int width : {metrics.horizontalAdvance("1,234,567 1,") + 4,
+                          metrics.horizontalAdvance("1,234,567") - 6}) {
+    SCOPED_TRACE(width);
+    label_.resize(width, 60);
+    const std::vector<QRect> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].left(), lines[0].left());
+    EXPECT_EQ(lines[1].right(), lines[0].right());
+    EXPECT_GT(lines[0].left(), 0);
+    EXPECT_LT(lines[0].right(), width - 1);
+  }
+}
+
 TEST_F(LabelTest, ThinBorderFramesTheRectangle) {
   EXPECT_EQ(Rendered().pixelColor(0, 12), kBackground);
   label_.setThinBorder(true);
@@ -95,6 +149,139 @@ TEST_F(LabelTest, ThinBorderFramesTheRectangle) {
   EXPECT_NE(image.pixelColor(0, 12), kBackground);
   EXPECT_NE(image.pixelColor(119, 12), kBackground);
   EXPECT_NE(image.pixelColor(0, 12), image.pixelColor(119, 12)) << "sunken: dark and light sides";
+}
+
+// ---- The output labels in the window ----
+
+class OutputLabelTest : public WindowTest {
+ protected:
+  // The ink the text leaves in the label: where its picture differs from the one without text.
+  QRect InkOf(const char* name, const QString& text) {
+    auto* label = Control<Label>(name);
+    label->setText(QString());
+    const QImage empty = label->grab().toImage();
+    label->setText(text);
+    const QImage shown = label->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, y) != empty.pixel(x, y)) {
+          ink |= QRect(x, y, 1, 1);
+        }
+      }
+    }
+    return ink;
+  }
+
+  static const ControlSpec& Row(const char* name) {
+    return *std::find_if(Layout().begin(), Layout().end(), [name](const ControlSpec& row) {
+      return std::string_view(row.name) == name;
+    });
+  }
+
+  // The label of this row as labels were drawn before numbers were fitted: background, border,
+  // then the text as QPainter::drawText lays it out.
+  static QImage DrawnPlainly(const Label& label, const Options& look) {
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(label.font());
+    painter.fillRect(image.rect(), look.background ? ToQColor(*look.background)
+                                                   : label.palette().color(QPalette::Window));
+    QRect area = image.rect();
+    if (look.thinBorder) {
+      qDrawShadePanel(&painter, area, label.palette(), /*sunken=*/true, /*lineWidth=*/1);
+      area.adjust(1, 1, -1, -1);
+    }
+    painter.setPen(label.textColor());
+    const int horizontal = look.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.drawText(area,
+                     look.wordWrap ? horizontal | Qt::AlignTop | Qt::TextWordWrap
+                                   : horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                     label.text());
+    return image;
+  }
+
+  static QImage Drawn(Label& label) {
+    return label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+};
+
+// The text is drawn clipped to the area inside the border: ink that reaches the edge of that area
+// has been cut there.
+::testing::AssertionResult ClearOfTheEdge(const QRect& ink, const QRect& inner) {
+  if (inner.adjusted(1, 1, -1, -1).contains(ink)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+         << " reaches the edge of " << inner.x() << "," << inner.y() << " " << inner.width() << "x"
+         << inner.height();
+}
+
+struct WideCase {
+  const char* label;
+  const char* text;
+};
+
+// Numbers wider than the label, such as the capital of 123456789 shares at 10.123 or the loss of
+// a negative amount: each digit has to show, inside the border, on one line.
+TEST_F(OutputLabelTest, AWideNumberIsDrawnSmallerOnOneLineInsideTheBorder) {
+  const WideCase cases[] = {
+      {"标签17", "1,249,753,075.047"},     {"标签17", "9,809,471,223,778"},
+      {"标签17", "-1.234567890123e+014"},  {"标签18", "--1,234,066,998,766"},
+      {"标签18", "-1,234,567,890,123.45"}, {"标签20", "-9,999,999.99"},
+      {"标签20", "1234567890123"},
+  };
+  for (const WideCase& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " " + c.text);
+    auto* label = Control<Label>(c.label);
+    const QString text = QString::fromUtf8(c.text);
+    ASSERT_GT(QFontMetrics(label->font()).horizontalAdvance(text), label->width())
+        << "the case does not need fitting";
+    const QRect inner = label->rect().adjusted(1, 1, -1, -1);
+    const QRect ink = InkOf(c.label, text);
+    EXPECT_TRUE(ClearOfTheEdge(ink, inner));
+    EXPECT_GT(ink.width(), inner.width() * 3 / 4) << "drawn smaller than it has to be";
+    EXPECT_LE(ink.height(), QFontMetrics(label->font()).height()) << "more than one line";
+  }
+}
+
+// A number that fits looks exactly as it always did.
+TEST_F(OutputLabelTest, TextThatFitsIsDrawnAsBefore) {
+  const WideCase cases[] = {
+      {"标签17", "10,000"},    {"标签17", "83,810.205"}, {"标签17", "-"},      {"标签18", "-2,000"},
+      {"标签18", "3,839.295"}, {"标签20", "-20"},        {"标签20", "1.#INF"}, {"标签20", "4.58"},
+  };
+  for (const WideCase& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " " + c.text);
+    auto* label = Control<Label>(c.label);
+    label->setText(QString::fromUtf8(c.text));
+    EXPECT_EQ(Drawn(*label), DrawnPlainly(*label, Row(c.label).options));
+  }
+}
+
+// The captions are fixed texts and keep their looks, "加/补仓价格" too, which is a little wider
+// than its label.
+TEST_F(OutputLabelTest, CaptionsAreDrawnAsBefore) {
+  for (const ControlSpec& row : Layout()) {
+    if (row.kind == Kind::Label && !row.options.thinBorder) {
+      SCOPED_TRACE(row.name);
+      EXPECT_EQ(Drawn(*Control<Label>(row.name)),
+                DrawnPlainly(*Control<Label>(row.name), row.options));
+    }
+  }
+}
+
+// The case as a trader met it: the capital employed of a large holding in 标签17.
+TEST_F(OutputLabelTest, CapitalOfALargeHoldingShowsWhole) {
+  TypeText("编辑框盈亏计算1", "123456789");
+  TypeText("编辑框盈亏计算2", "10.123");
+  TypeText("编辑框盈亏计算4", "11");
+  Click("按钮3盈亏计算");
+  const std::string capital = TextOf("标签17");
+  ASSERT_EQ(capital, "1,249,753,075.047");
+  const QRect ink = InkOf("标签17", QString::fromStdString(capital));
+  EXPECT_TRUE(ClearOfTheEdge(ink, Control<Label>("标签17")->rect().adjusted(1, 1, -1, -1)));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(WindowTest, EveryControlOfTheLayoutIsBuiltOnceWithItsKindParentAndPlace) 
         parent);
     EXPECT_EQ(control->geometry(),
               QRect(row.place.x, row.place.y, row.size.width, row.size.height));
-    EXPECT_TRUE(control->isVisible());
+    // A tip provider has no body to show.
+    EXPECT_EQ(control->isVisible(), row.kind != Kind::TipProvider);
     EXPECT_TRUE(control->isEnabled());
   }
 }
@@ -148,6 +149,7 @@ TEST_F(WindowTest, TipProvidersAreInvisibleToUser) {
   for (const char* name : {"气球提示框1", "气球提示框2", "气球提示框3"}) {
     SCOPED_TRACE(name);
     auto* provider = Control<TipProvider>(name);
+    EXPECT_FALSE(provider->isVisible());
     EXPECT_TRUE(provider->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(provider->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(provider->autoFillBackground());

@@ -60,6 +60,35 @@ TEST_F(RadioGroupTest, AClickOnTheCheckedButtonKeepsItCheckedAndRunsItsOperation
   EXPECT_EQ(TextOf("标签6"), "补仓加仓成本计算");
 }
 
+// The whole rectangle of a radio button takes a click, as with every other control, not only its
+// check mark and caption.
+TEST_F(RadioGroupTest, AClickAnywhereInTheRectangleChecksTheButton) {
+  struct Case {
+    const char* name;
+    double x;  // fractions of the width and height, 1 being the last pixel
+    double y;
+  };
+  const Case cases[] = {
+      {"top left", 0, 0},     {"top right", 1, 0},    {"bottom left", 0, 1},
+      {"bottom right", 1, 1}, {"top edge", 0.5, 0},   {"bottom edge", 0.5, 1},
+      {"left edge", 0, 0.5},  {"right edge", 1, 0.5}, {"centre", 0.5, 0.5},
+  };
+  for (const char* name : {"单选框2", "单选框4"}) {
+    auto* radio = Control<QRadioButton>(name);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(name) + ", " + c.name);
+      Control<QRadioButton>("单选框1")->setChecked(true);
+      radio->setChecked(false);
+      QSignalSpy clicks(radio, &QAbstractButton::clicked);
+      const QPoint at(static_cast<int>(c.x * (radio->width() - 1)),
+                      static_cast<int>(c.y * (radio->height() - 1)));
+      QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, at);
+      EXPECT_TRUE(radio->isChecked());
+      EXPECT_EQ(clicks.count(), 1);
+    }
+  }
+}
+
 TEST_F(RadioGroupTest, UncheckingThroughThePropertyModelLeavesTheGroupEmptyAndRunsNothing) {
   WidgetProperties properties(Window(), Layout());
   QSignalSpy rate10Clicks(Control<QRadioButton>("单选框1"), &QAbstractButton::clicked);

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <cfenv>
 #include <stdexcept>
@@ -87,6 +91,35 @@ TEST_F(StartupTest, ShowsTheWindowCentredAndReturnsTheLoopsExitCode) {
   EXPECT_EQ(RunWithApplication(seams_), 0);
   EXPECT_TRUE(errors_.empty());
   EXPECT_TRUE(shownCentred);
+}
+
+// Qt's own texts, such as the entries of an edit box's context menu, are Chinese like the window's,
+// whatever the system's language.
+TEST_F(StartupTest, TheContextMenuOfAnEditBoxIsInChinese) {
+  QStringList entries;
+  seams_.runEventLoop = [&entries] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* window = qobject_cast<MainWindow*>(widget);
+      if (window == nullptr || !window->isVisible()) {
+        continue;
+      }
+      auto* box = window->findChild<QLineEdit*>(QString::fromUtf8("编辑框1涨跌停计算1"));
+      QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                        box->mapTo(window, box->rect().center()));
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QAction* action : menu->actions()) {
+          entries << action->text();
+        }
+        menu->close();
+      }
+    }
+    return 0;
+  };
+  ASSERT_EQ(RunWithApplication(seams_), 0);
+  const QString all = entries.join(u'|');
+  for (const char* entry : {"撤消", "剪切", "复制", "粘贴", "删除", "全选"}) {
+    EXPECT_TRUE(all.contains(QString::fromUtf8(entry))) << entry << " not in " << all.toStdString();
+  }
 }
 
 TEST_F(StartupTest, ResetsTheFloatingPointEnvironmentBeforeBuildingTheWindow) {

@@ -1,0 +1,14 @@
+// The context menu of the window's results: what a result shows, or its number, to take away.
+#pragma once
+
+class QWidget;
+
+namespace shell {
+
+// Gives each result of the window (the read-only boxes and the output labels) a context menu of
+// two entries: "复制" copies the text as shown, "复制数值" the number without its grouping commas,
+// which pasted into a box reads back as the same number. Neither writes a control or runs an
+// operation.
+void OfferResultCopies(QWidget& window);
+
+}  // namespace shell
