@@ -40,12 +40,11 @@ missing_packages() {
   done <"$1"
 }
 
-# install_missing_packages [LIST]: installs the packages of LIST (the program's own list by
-# default) that are missing.
+# install_missing_packages LIST: installs the packages of LIST that are missing.
 install_missing_packages() {
   command -v dpkg-query >/dev/null || die "cannot check the packages this needs: dpkg-query is missing (is this Debian?)."
   local missing
-  missing=$(missing_packages "${1:-$package_list}")
+  missing=$(missing_packages "$1")
   [[ -n $missing ]] || return 0
 
   local sudo=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the Windows build of parvell under Wine on a private X server, works a limit price and a
-# position cost calculation through the real window as a person would, reads each result back
-# through the clipboard, which Wine shares with X, and saves a screenshot.
+# position cost and a profit and loss calculation through the real window as a person would,
+# reads each result back through the clipboard, which Wine shares with X, and saves a screenshot.
 #
 #   wine_window_test.sh WINE_RUN WINE_PREFIX PARVELL_EXE OUTPUT_PNG
 # WINE_RUN and WINE_PREFIX are packaging/windows/wine-run and wine-prefix. The test makes a Wine
@@ -72,6 +72,18 @@ expect_box() {
   echo "ok: the box at $1,$2 shows '$got'"
 }
 
+# expect_number X Y WANT: copies the number the result at X, Y shows through its menu's second
+# entry, 复制数值, and compares.
+expect_number() {
+  click "$1" "$2" 3
+  xdotool key Down Down Return
+  sleep 0.3
+  local got
+  got=$(xclip -o -selection clipboard 2>/dev/null) || got="<nothing on the clipboard>"
+  [[ $got == "$3" ]] || fail "复制数值 of the result at $1,$2 gave '$got', expected '$3'"
+  echo "ok: 复制数值 of the result at $1,$2 gave '$got'"
+}
+
 drive_app() {
   # Limit price: 10 yuan, 2 moves up at 10 %.
   retype 60 96 10
@@ -87,6 +99,14 @@ drive_app() {
   click 364 472
   expect_box 79 482 2000
   expect_box 187 482 9.25
+
+  # Profit and loss: 1000 held at 10, valued at 8.
+  retype 60 216 1000
+  retype 149 216 10
+  retype 241 216 8
+  click 364 273
+  expect_number 352 218 10000
+  expect_number 79 289 -2000
 }
 
 main() {

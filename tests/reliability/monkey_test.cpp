@@ -273,8 +273,7 @@ class MonkeyTest : public WindowTest {
   std::string OutputTexts() {
     std::string texts;
     for (const char* name : kOutputs) {
-      // Appended piece by piece: MinGW's GCC 12 warns falsely (-Wrestrict) on "[" + string.
-      texts.append("[").append(TextOf(name)).append("] ");
+      texts += "[" + TextOf(name) + "] ";
     }
     return texts;
   }

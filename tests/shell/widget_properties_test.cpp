@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "shell/label.h"
 #include "shell/layout.h"
@@ -81,10 +83,23 @@ TEST_F(WidgetPropertiesTest, AWindowWithoutAControlOfTheLayoutIsRefused) {
 
 using WidgetPropertiesDeathTest = WidgetPropertiesTest;
 
+// A pattern for the name as Qt writes it to standard error: in the system's 8-bit encoding, which
+// on Windows need not hold Chinese (it writes "?" then), with the pattern characters escaped.
+std::string InFatalMessage(const char* name) {
+  std::string pattern;
+  for (const char c : QString::fromUtf8(name).toLocal8Bit()) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) {
+      pattern += '\\';
+    }
+    pattern += c;
+  }
+  return pattern;
+}
+
 TEST_F(WidgetPropertiesDeathTest, NamingAControlThatIsNotThereIsFatal) {
-  EXPECT_DEATH(Properties().Text("编辑框盈亏计算3"), "编辑框盈亏计算3");
-  EXPECT_DEATH(Properties().Checked("标签6"), "标签6");
-  EXPECT_DEATH(Properties().SetTextColor("编辑框_补仓1", 0), "编辑框_补仓1");
+  EXPECT_DEATH(Properties().Text("编辑框盈亏计算3"), InFatalMessage("编辑框盈亏计算3"));
+  EXPECT_DEATH(Properties().Checked("标签6"), InFatalMessage("标签6"));
+  EXPECT_DEATH(Properties().SetTextColor("编辑框_补仓1", 0), InFatalMessage("编辑框_补仓1"));
 }
 
 }  // namespace
