@@ -36,25 +36,28 @@ struct Parts {
   std::uint64_t significand;
 };
 
-Parts Split(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
-  const bool negative = (bits >> 63) != 0;
-  const int biased = static_cast<int>((bits >> kDoubleFraction) & 0x7FF);
-  const std::uint64_t fraction = bits & kDoubleFractionMask;
+// Zeros, subnormals, infinities and NaNs.
+Parts SplitRare(bool negative, int biased, std::uint64_t fraction) {
   if (biased == 0x7FF) {
     return fraction == 0
                ? Parts{Kind::kInfinity, negative, 0, kTopBit}
                : Parts{Kind::kNaN, negative, 0, kTopBit | kQuietBit | (fraction << kDoubleGap)};
   }
-  if (biased == 0) {
-    if (fraction == 0) {
-      return {Kind::kZero, negative, 0, 0};
-    }
-    const int shift = std::countl_zero(fraction);
-    return {Kind::kFinite, negative, 1 - kDoubleBias - (shift - kDoubleGap), fraction << shift};
+  if (fraction == 0) {
+    return {Kind::kZero, negative, 0, 0};
   }
-  return {Kind::kFinite, negative, biased - kDoubleBias,
-          ((std::uint64_t{1} << kDoubleFraction) | fraction) << kDoubleGap};
+  const int shift = std::countl_zero(fraction);
+  return {Kind::kFinite, negative, 1 - kDoubleBias - (shift - kDoubleGap), fraction << shift};
+}
+
+inline Parts Split(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> kDoubleFraction) & 0x7FF);
+  if (biased != 0 && biased != 0x7FF) {
+    return {Kind::kFinite, negative, biased - kDoubleBias, (bits << kDoubleGap) | kTopBit};
+  }
+  return SplitRare(negative, biased, bits & kDoubleFractionMask);
 }
 
 Bits Pack(bool negative, int exponent, std::uint64_t significand) {
@@ -120,15 +123,19 @@ Wide128 Multiply(std::uint64_t a, std::uint64_t b) {
   return {a1 * b1 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kHalf)};
 }
 
+// Whether nearest-even rounds `kept` up when `dropped` are the bits below it, as a fraction of its
+// last place: adding just under a half, or a half when kept is odd, carries out exactly then.
+inline std::uint64_t RoundsUp(std::uint64_t dropped, std::uint64_t kept) {
+  return dropped + (kTopBit - 1 + (kept & 1)) < dropped ? 1 : 0;
+}
+
 // Rounds significand × 2^(exponent - 63), with `rest` the bits below it as a fraction of its last
 // place, to 64 bits, nearest-even.
 Bits RoundToExtended(bool negative, int exponent, std::uint64_t significand, std::uint64_t rest) {
-  if (rest > kTopBit || (rest == kTopBit && (significand & 1) != 0)) {
-    ++significand;
-    if (significand == 0) {
-      significand = kTopBit;
-      ++exponent;
-    }
+  significand += RoundsUp(rest, significand);
+  if (significand == 0) {
+    significand = kTopBit;
+    ++exponent;
   }
   return Pack(negative, exponent, significand);
 }
@@ -203,10 +210,11 @@ Bits Add(double a, double b, bool subtract) {
   if (x.kind == Kind::kZero) {
     return Pack(y);
   }
-  const bool xLarger =
-      x.exponent != y.exponent ? x.exponent > y.exponent : x.significand >= y.significand;
   const bool opposite = x.negative != y.negative;
-  return xLarger ? AddMagnitudes(x, y, opposite) : AddMagnitudes(y, x, opposite);
+  if (x.exponent != y.exponent ? x.exponent < y.exponent : x.significand < y.significand) {
+    std::swap(x, y);
+  }
+  return AddMagnitudes(x, y, opposite);
 }
 
 // a / b for significands of doubles (low kDoubleGap bits zero): Q = floor(A × 2^k / B) with k
@@ -313,34 +321,32 @@ double SoftExtended::ToDouble() const {
   const std::uint64_t sign = std::uint64_t{(bits_.signAndExponent & kSignBit) != 0} << 63;
   const int biased = bits_.signAndExponent & kSpecialExponent;
   const std::uint64_t significand = bits_.significand;
+  const int exponent = biased - kBias;
+  if (exponent >= 1 - kDoubleBias && exponent <= kDoubleBias) {
+    // A normal double. The integer bit adds one to the biased exponent, and a carry out of the
+    // fraction one more, up to the infinity.
+    const std::uint64_t kept = significand >> kDoubleGap;
+    const std::uint64_t up = RoundsUp(significand << (64 - kDoubleGap), kept);
+    const auto biasedBelow = static_cast<std::uint64_t>(exponent + kDoubleBias - 1);
+    return std::bit_cast<double>(sign | ((biasedBelow << kDoubleFraction) + kept + up));
+  }
   if (biased == kSpecialExponent) {
     // An infinity's fraction is zero; a NaN keeps the top of its fraction.
     return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << kDoubleFraction) |
                                  ((significand << 1) >> (kDoubleGap + 1)));
   }
-  if (significand == 0) {
-    return std::bit_cast<double>(sign);
-  }
-  const int exponent = biased - kBias;
   if (exponent > kDoubleBias) {
     return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << kDoubleFraction));
   }
-  // Subnormal results keep fewer bits: the place kept is 2^-1074 at the lowest.
-  const int shift =
-      exponent >= 1 - kDoubleBias ? kDoubleGap : kDoubleGap + (1 - kDoubleBias) - exponent;
+  // A subnormal keeps the places down to 2^-1074, and a carry out of them makes the least normal
+  // number. Below half of 2^-1074, zero included, nothing is kept.
+  const int shift = kDoubleGap + (1 - kDoubleBias) - exponent;
   if (shift > 64) {
     return std::bit_cast<double>(sign);
   }
-  std::uint64_t kept = shift == 64 ? 0 : significand >> shift;
+  const std::uint64_t kept = shift == 64 ? 0 : significand >> shift;
   const std::uint64_t dropped = shift == 64 ? significand : significand << (64 - shift);
-  if (dropped > kTopBit || (dropped == kTopBit && (kept & 1) != 0)) {
-    ++kept;
-  }
-  // The integer bit adds one to the biased exponent, and a carry out of the fraction one more, up
-  // to the infinity; a subnormal carries into the least normal number the same way.
-  const std::uint64_t biasedBelow =
-      shift == kDoubleGap ? static_cast<std::uint64_t>(exponent + kDoubleBias - 1) : 0;
-  return std::bit_cast<double>(sign | ((biasedBelow << kDoubleFraction) + kept));
+  return std::bit_cast<double>(sign | (kept + RoundsUp(dropped, kept)));
 }
 
 std::partial_ordering operator<=>(SoftExtended x, double y) {
