@@ -17,16 +17,22 @@ struct OperationCase {
   const char* name;
   Operation run;
   Mode mode;
+  // The calculations: their ratios between the builds with SoftExtended and with the x87 unit
+  // are goals, taken from medians that stand up to a busy machine.
+  bool calculates = false;
 };
 
+constexpr int kCalculationRepetitions = 5;
+
 constexpr OperationCase kOperations[] = {
-    {"CalculateLimitPrice", &calculators::Calculators::CalculateLimitPrice, Mode::Add},
+    {"CalculateLimitPrice", &calculators::Calculators::CalculateLimitPrice, Mode::Add, true},
     {"SelectRate10", &calculators::Calculators::SelectRate10, Mode::Add},
     {"SelectRate20", &calculators::Calculators::SelectRate20, Mode::Add},
-    {"CalculateProfitAndLoss", &calculators::Calculators::CalculateProfitAndLoss, Mode::Add},
-    {"CalculatePositionCost/add", &calculators::Calculators::CalculatePositionCost, Mode::Add},
-    {"CalculatePositionCost/reduce", &calculators::Calculators::CalculatePositionCost,
-     Mode::Reduce},
+    {"CalculateProfitAndLoss", &calculators::Calculators::CalculateProfitAndLoss, Mode::Add, true},
+    {"CalculatePositionCost/add", &calculators::Calculators::CalculatePositionCost, Mode::Add,
+     true},
+    {"CalculatePositionCost/reduce", &calculators::Calculators::CalculatePositionCost, Mode::Reduce,
+     true},
     {"SelectAddMode", &calculators::Calculators::SelectAddMode, Mode::Add},
     {"SelectReduceMode", &calculators::Calculators::SelectReduceMode, Mode::Reduce},
     {"ClearProfitAndLoss", &calculators::Calculators::ClearProfitAndLoss, Mode::Add},
@@ -76,7 +82,7 @@ void FillWindow(calculators::MemoryControls& controls, Mode mode) {
 
 void RegisterOperationBenchmarks() {
   for (const OperationCase& c : kOperations) {
-    benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) {
+    auto* registered = benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) {
       calculators::MemoryControls controls;
       FillWindow(controls, c.mode);
       calculators::Calculators calculators(controls);
@@ -84,6 +90,9 @@ void RegisterOperationBenchmarks() {
         (calculators.*c.run)();
       }
     });
+    if (c.calculates) {
+      registered->Repetitions(kCalculationRepetitions);
+    }
   }
 }
 

@@ -6,5 +6,6 @@ namespace bench {
 void RegisterNumberTextBenchmarks();
 void RegisterOperationBenchmarks();
 void RegisterLimitPriceBenchmarks();
+void RegisterWideStepBenchmarks();
 
 }  // namespace bench

@@ -7,16 +7,16 @@
 namespace calculators {
 
 inline double Sum(double a, double b) {
-  return numtext::Keep(numtext::Wide{a} + b);
+  return numtext::Keep(numtext::WideSum(a, b));
 }
 inline double Difference(double a, double b) {
-  return numtext::Keep(numtext::Wide{a} - b);
+  return numtext::Keep(numtext::WideDifference(a, b));
 }
 inline double Product(double a, double b) {
-  return numtext::Keep(numtext::Wide{a} * b);
+  return numtext::Keep(numtext::WideProduct(a, b));
 }
 inline double Quotient(double a, double b) {
-  return numtext::Keep(numtext::Wide{a} / b);
+  return numtext::Keep(numtext::WideQuotient(a, b));
 }
 
 }  // namespace calculators

@@ -11,10 +11,10 @@
 namespace numtext {
 
 inline bool IsGreater(double a, double b) {
-  return Wide{a} - Wide{b} > Wide{CompareTolerance};
+  return WideDifference(a, b) > CompareTolerance;
 }
 inline bool IsLess(double a, double b) {
-  return !(Wide{a} - Wide{b} >= -Wide{CompareTolerance});
+  return !(WideDifference(a, b) >= -CompareTolerance);
 }
 inline bool IsAtLeast(double a, double b) {
   return !IsLess(a, b);

@@ -4,10 +4,12 @@
 parvell_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 package_list="$parvell_root/scripts/packages"
 
-# PARVELL_BUILD_DIR and PARVELL_ASAN_BUILD_DIR let a developer keep private build trees in a
-# shared checkout.
+# PARVELL_BUILD_DIR, PARVELL_ASAN_BUILD_DIR, PARVELL_SOFT_BUILD_DIR and PARVELL_ARM_BUILD_DIR let a
+# developer keep private build trees in a shared checkout.
 build_dir=$(realpath -m "$parvell_root/${PARVELL_BUILD_DIR:-build}")
 asan_build_dir=$(realpath -m "$parvell_root/${PARVELL_ASAN_BUILD_DIR:-build-asan}")
+soft_build_dir=$(realpath -m "$parvell_root/${PARVELL_SOFT_BUILD_DIR:-build-soft}")
+arm_build_dir=$(realpath -m "$parvell_root/${PARVELL_ARM_BUILD_DIR:-build-arm64}")
 
 # The Windows build (packaging/windows/build) and the static Qt for Windows it builds once and
 # keeps outside the tree; deleting the cache folder makes the next Windows build start afresh.
@@ -21,6 +23,14 @@ windows_qt_stamp=$windows_qt_prefix/parvell-qt-complete
 ordinary_flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2)
 # -O1 keeps the sanitized tests quick while the stack traces stay readable.
 asan_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DPARVELL_SANITIZE=ON)
+# The calculators' intermediates from SoftExtended, as on platforms without the x87 unit.
+soft_flags=("${ordinary_flags[@]}" -DPARVELL_SOFTWARE_EXTENDED=ON)
+# 64-bit ARM, where long double has no 64-bit significand: the number rules, the calculators and
+# their tests, with the GoogleTest that build_arm_googletest makes.
+arm_googletest=$arm_build_dir/googletest
+arm_flags=("${ordinary_flags[@]}" -DPARVELL_GUI=OFF
+  "-DCMAKE_TOOLCHAIN_FILE=$parvell_root/cmake/aarch64-linux-gnu.cmake"
+  "-DGTest_DIR=$arm_googletest/install/lib/cmake/GTest")
 
 die() {
   echo "$(basename "$0"): $*" >&2
@@ -63,6 +73,18 @@ install_missing_packages() {
       apt-get install -y -q --no-install-recommends $names; then
     die "cannot install the Debian packages: $names."
   fi
+}
+
+# GoogleTest for the ARM build, from Debian's sources with the cross compiler; built once and kept
+# in the ARM build tree.
+build_arm_googletest() {
+  [[ -f $arm_googletest/install/lib/cmake/GTest/GTestConfig.cmake ]] && return 0
+  cmake -S /usr/src/googletest -B "$arm_googletest/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$parvell_root/cmake/aarch64-linux-gnu.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF \
+    -DCMAKE_INSTALL_PREFIX="$arm_googletest/install" &&
+    cmake --build "$arm_googletest/build" --parallel "$(nproc)" &&
+    cmake --install "$arm_googletest/build" >/dev/null
 }
 
 # build_tree DIR CMAKE_ARGS...: configures DIR when needed (Ninja for a new tree) and builds it.

@@ -26,9 +26,9 @@ constexpr std::int32_t kEveryCountUpTo = 400;
 std::vector<double> PricesOfPlainLoop(double price, double rate, bool up) {
   std::vector<double> prices{price};
   for (std::int32_t move = 1; move <= kMaxMoves; ++move) {
-    const double step = numtext::Keep(numtext::Wide{price} * rate);
-    price = up ? numtext::Keep(numtext::Wide{price} + step)
-               : numtext::Keep(numtext::Wide{price} - step);
+    const double step = numtext::Keep(numtext::WideProduct(price, rate));
+    price = up ? numtext::Keep(numtext::WideSum(price, step))
+               : numtext::Keep(numtext::WideDifference(price, step));
     prices.push_back(price);
   }
   return prices;

@@ -4,7 +4,6 @@
 
 #include "calculators/calculators.h"
 #include "memory_controls.h"
-#include "numtext/wide.h"
 
 namespace calculators {
 namespace {
@@ -180,9 +179,6 @@ TEST_F(PositionCostTest, ARateButtonAfterReduceLeavesNeitherModeChecked) {
 // The quantities differ by 0.4 units in the last place more than the margin: the wide difference
 // shows it, the difference kept as a double would fall onto the margin and sell everything.
 TEST_F(PositionCostTest, ComparesTheQuantitiesWithoutRoundingTheirDifference) {
-  if (sizeof(numtext::Wide) == sizeof(double)) {
-    GTEST_SKIP() << "no wide intermediate on this platform";
-  }
   SetMode(Mode::kReduce);
   Calculate("1.0000000000000001e-7", "10", "7.94e-24", "10");
   ExpectResult("1e-007", "10");

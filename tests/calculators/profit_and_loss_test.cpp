@@ -2,7 +2,6 @@
 
 #include "calculators/calculators.h"
 #include "memory_controls.h"
-#include "numtext/wide.h"
 
 namespace calculators {
 namespace {
@@ -195,9 +194,6 @@ TEST_F(ProfitAndLossTest, OutputsAreBlackUntilTheFirstColourIsWritten) {
 // Cost and target differ by 0.4 units in the last place more than the margin: the wide difference
 // makes it a loss, the difference kept as a double would fall onto the margin, a gain.
 TEST_F(ProfitAndLossTest, ComparesCostAndTargetWithoutRoundingTheirDifference) {
-  if (sizeof(numtext::Wide) == sizeof(double)) {
-    GTEST_SKIP() << "no wide intermediate on this platform";
-  }
   Calculate("", "1.0000000000000001e-7", "7.94e-24");
   ExpectOutputs({"-", "-", "-100", 0x000000, kLoss});
 }

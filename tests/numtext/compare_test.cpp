@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfloat>
 #include <cstdint>
 #include <limits>
 
@@ -58,8 +57,8 @@ TEST(Compare, BetweenTwoNumbers) {
 // 1e-7 - (-1e-25) rounds to 1e-7 as a double, which is not past the margin; with a 64-bit
 // significand the difference keeps the extra 1e-25 and is.
 TEST(Compare, DifferenceIsNotRoundedToDouble) {
-  EXPECT_EQ(IsGreater(1e-7, -1e-25), LDBL_MANT_DIG == 64);
-  EXPECT_EQ(IsLess(-1e-7, 1e-25), LDBL_MANT_DIG == 64);
+  EXPECT_TRUE(IsGreater(1e-7, -1e-25));
+  EXPECT_TRUE(IsLess(-1e-7, 1e-25));
 }
 
 TEST(Compare, AgainstZero) {
