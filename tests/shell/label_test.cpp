@@ -236,9 +236,9 @@ TEST_F(OutputLabelTest, AWideNumberIsDrawnSmallerOnOneLineInsideTheBorder) {
     SCOPED_TRACE(std::string(c.label) + " " + c.text);
     auto* label = Control<Label>(c.label);
     const QString text = QString::fromUtf8(c.text);
-    ASSERT_GT(QFontMetrics(label->font()).horizontalAdvance(text), label->width())
-        << "the case does not need fitting";
     const QRect inner = label->rect().adjusted(1, 1, -1, -1);
+    ASSERT_GT(QFontMetrics(label->font()).horizontalAdvance(text), inner.width())
+        << "the case does not need fitting";
     const QRect ink = InkOf(c.label, text);
     EXPECT_TRUE(ClearOfTheEdge(ink, inner));
     EXPECT_GT(ink.width(), inner.width() * 3 / 4) << "drawn smaller than it has to be";
