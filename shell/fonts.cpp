@@ -1,6 +1,7 @@
 #include "shell/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace shell {
@@ -18,6 +19,18 @@ const QStringList kSong = {"宋体",
                            "Noto Serif CJK SC",
                            "Noto Sans CJK SC",
                            "Droid Sans Fallback"};
+
+// The first face of the list that is installed, else the whole list. Looked up once in the list of
+// installed families: a font given faces that are not installed has Qt ask the system for each of
+// them again at every use, and QFontDatabase::hasFamily() asks it too.
+QStringList FirstInstalled(const QStringList& families, const QStringList& installed) {
+  for (const QString& family : families) {
+    if (installed.contains(family, Qt::CaseInsensitive)) {
+      return {family};
+    }
+  }
+  return families;
+}
 
 QFont NormalFont(const QStringList& families) {
   QFont font;
@@ -37,17 +50,18 @@ QFont PixelFont(const QStringList& families, int pixels) {
 
 }  // namespace
 
-Fonts::Fonts()
-    : fonts_{PixelFont(kSong, 12),
-             PixelFont(kYaHei, 16),
-             PixelFont(kYaHei, 14),
-             PixelFont(kYaHei, 13),
-             PixelFont(kYaHei, 12),
-             PixelFont(kYaHei, 10),
-             PixelFont(QStringList{QApplication::font().family()} + kSong, 12)} {}
+Fonts::Fonts() {
+  const QStringList installed = QFontDatabase::families();
+  const QStringList yaHei = FirstInstalled(kYaHei, installed);
+  const QStringList song = FirstInstalled(kSong, installed);
+  const QStringList plain =
+      FirstInstalled(QStringList{QApplication::font().family()} + kSong, installed);
+  fonts_ = {PixelFont(song, 12),  PixelFont(yaHei, 16), PixelFont(yaHei, 14), PixelFont(yaHei, 13),
+            PixelFont(yaHei, 12), PixelFont(yaHei, 10), PixelFont(plain, 12)};
+}
 
 QFont BalloonFont() {
-  QFont font = NormalFont(kSong);
+  QFont font = NormalFont(FirstInstalled(kSong, QFontDatabase::families()));
   font.setPointSize(9);
   return font;
 }
