@@ -61,27 +61,28 @@ retype() {
   xdotool type --delay 30 "$3"
 }
 
-# expect_box X Y WANT: selects the whole text of the box at X, Y, copies it and compares.
+# expect_clipboard WHAT WANT: compares what the last copy put on the clipboard.
+expect_clipboard() {
+  sleep 0.3
+  local got
+  got=$(xclip -o -selection clipboard 2>/dev/null) || got="<nothing on the clipboard>"
+  [[ $got == "$2" ]] || fail "$1 gave '$got', expected '$2'"
+  echo "ok: $1 gave '$got'"
+}
+
+# expect_box X Y WANT: selects the whole text of the box at X, Y and copies it.
 expect_box() {
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  local got
-  got=$(xclip -o -selection clipboard 2>/dev/null) || got="<nothing on the clipboard>"
-  [[ $got == "$3" ]] || fail "the box at $1,$2 shows '$got', expected '$3'"
-  echo "ok: the box at $1,$2 shows '$got'"
+  expect_clipboard "the box at $1,$2" "$3"
 }
 
 # expect_number X Y WANT: copies the number the result at X, Y shows through its menu's second
-# entry, 复制数值, and compares.
+# entry, 复制数值.
 expect_number() {
   click "$1" "$2" 3
   xdotool key Down Down Return
-  sleep 0.3
-  local got
-  got=$(xclip -o -selection clipboard 2>/dev/null) || got="<nothing on the clipboard>"
-  [[ $got == "$3" ]] || fail "复制数值 of the result at $1,$2 gave '$got', expected '$3'"
-  echo "ok: 复制数值 of the result at $1,$2 gave '$got'"
+  expect_clipboard "复制数值 of the result at $1,$2" "$3"
 }
 
 drive_app() {
