@@ -13,6 +13,8 @@
 namespace bench {
 namespace {
 
+namespace controls = calculators::controls;
+
 constexpr std::int64_t kLargestCount = 2147483647;
 constexpr std::int64_t kCounts[] = {1, 1000, 30000, kLargestCount};
 // Their ratios are goals; medians stand up to a busy machine. The plain loop runs for seconds and
@@ -22,30 +24,30 @@ constexpr int kRepetitions = 5;
 struct Series {
   const char* name;
   const char* priceText;
-  const char* rateButton;
+  calculators::controls::RadioBox rateButton;
   int selectedIndex;  // of the direction combo box: 0 is up
 };
 
 // From 10 at 10 %, the rate of the button checked at start, as the plain loop runs them.
 constexpr double kPrice = 10.0;
 constexpr double kRate = 0.1;
-constexpr Series kUp{"up", "10", "单选框1", 0};
-constexpr Series kDown{"down", "10", "单选框1", 1};
+constexpr Series kUp{"up", "10", controls::kRate10Button, 0};
+constexpr Series kDown{"down", "10", controls::kRate10Button, 1};
 // A series as long as any: 5 % is the smallest rate, and 11 times the least subnormal double the
 // smallest price that such a move still changes; it takes 29756 moves to reach infinity.
-constexpr Series kLongest{"longest", "5.4e-323", "单选框3", 0};
+constexpr Series kLongest{"longest", "5.4e-323", controls::kRate5Button, 0};
 
 void CalculateLimitPrice(benchmark::State& state, Series series) {
   calculators::MemoryControls controls;
   controls.ClickRadio(series.rateButton);
-  controls.SetText("编辑框1涨跌停计算1", series.priceText);
-  controls.SelectItem("组合框1", series.selectedIndex);
-  controls.SetText("编辑框2涨跌停计算2", std::to_string(state.range(0)));
+  controls.SetText(controls::kLimitPriceBox, series.priceText);
+  controls.SelectItem(controls::kDirectionBox, series.selectedIndex);
+  controls.SetText(controls::kLimitCountBox, std::to_string(state.range(0)));
   calculators::Calculators calculators(controls);
   for (auto _ : state) {
     calculators.CalculateLimitPrice();
   }
-  state.SetLabel(controls.Text("编辑框3涨跌停计算3"));
+  state.SetLabel(controls.Text(controls::kLimitResultBox));
 }
 
 // Every move rounded to a double, as the calculator must give it, with nothing skipped.

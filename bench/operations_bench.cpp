@@ -2,12 +2,16 @@
 // model kept in memory and filled as a trader would fill the window.
 #include <benchmark/benchmark.h>
 
+#include <string_view>
+
 #include "bench/suites.h"
 #include "calculators/calculators.h"
 #include "memory_controls.h"
 
 namespace bench {
 namespace {
+
+namespace controls = calculators::controls;
 
 using Operation = void (calculators::Calculators::*)();
 
@@ -46,27 +50,20 @@ constexpr OperationCase kOperations[] = {
 };
 
 struct Input {
-  const char* control;
+  std::string_view control;
   const char* text;
 };
 
 // The window after a trader has used all three calculators once.
 constexpr Input kTypedTexts[] = {
-    {"编辑框1涨跌停计算1", "10.05"},
-    {"编辑框2涨跌停计算2", "2"},
-    {"编辑框3涨跌停计算3", "12.16"},
-    {"编辑框盈亏计算1", "1000"},
-    {"编辑框盈亏计算2", "10.05"},
-    {"编辑框盈亏计算4", "12.16"},
-    {"标签17", "10,050"},
-    {"标签18", "2,110"},
-    {"标签20", "21"},
-    {"编辑框_补仓1", "1000"},
-    {"编辑框_补仓2", "10.05"},
-    {"编辑框_补仓3", "500"},
-    {"编辑框_补仓4", "9.5"},
-    {"编辑框_总持仓", "1500"},
-    {"编辑框_均价MY", "9.867"},
+    {controls::kLimitPriceBox, "10.05"},  {controls::kLimitCountBox, "2"},
+    {controls::kLimitResultBox, "12.16"}, {controls::kProfitQuantityBox, "1000"},
+    {controls::kProfitCostBox, "10.05"},  {controls::kProfitTargetBox, "12.16"},
+    {controls::kCapitalLabel, "10,050"},  {controls::kProfitLabel, "2,110"},
+    {controls::kChangeLabel, "21"},       {controls::kHoldingQuantityBox, "1000"},
+    {controls::kHoldingCostBox, "10.05"}, {controls::kTradeQuantityBox, "500"},
+    {controls::kTradePriceBox, "9.5"},    {controls::kTotalQuantityBox, "1500"},
+    {controls::kAverageCostBox, "9.867"},
 };
 
 void FillWindow(calculators::MemoryControls& controls, Mode mode) {
@@ -74,7 +71,7 @@ void FillWindow(calculators::MemoryControls& controls, Mode mode) {
     controls.SetText(input.control, input.text);
   }
   if (mode == Mode::Reduce) {
-    controls.ClickRadio("单选框5");
+    controls.ClickRadio(controls::kReduceModeButton);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calculators/calculators.h"
-#include "calculators/control_names.h"
+#include "calculators/controls.h"
 #include "calculators/kept_arithmetic.h"
 #include "numtext/numtext.h"
 
@@ -20,9 +20,9 @@ struct RateButton {
 };
 // Tested in this order, so of several checked buttons the last one wins.
 constexpr RateButton kRateButtons[] = {
-    {names::kRate10Button, 0.1},
-    {names::kRate20Button, 0.2},
-    {names::kRate5Button, 0.05},
+    {controls::kRate10Button, 0.1},
+    {controls::kRate20Button, 0.2},
+    {controls::kRate5Button, 0.05},
 };
 
 double MoveOnce(double price, double rate, LimitDirection direction) {
@@ -59,26 +59,26 @@ void Calculators::CalculateLimitPrice() {
       limitRate_ = rate;
     }
   }
-  const double price = numtext::ParseNumber(controls_.Text(names::kLimitPriceBox));
-  const LimitDirection direction = controls_.SelectedIndex(names::kDirectionBox) == kUpItem
+  const double price = numtext::ParseNumber(controls_.Text(controls::kLimitPriceBox));
+  const LimitDirection direction = controls_.SelectedIndex(controls::kDirectionBox) == kUpItem
                                        ? LimitDirection::kUp
                                        : LimitDirection::kDown;
   const std::int32_t count =
-      numtext::ToCount(numtext::ParseNumber(controls_.Text(names::kLimitCountBox)));
+      numtext::ToCount(numtext::ParseNumber(controls_.Text(controls::kLimitCountBox)));
   const double result = PriceAfterLimitMoves(price, limitRate_, direction, count);
-  controls_.SetText(names::kLimitResultBox,
+  controls_.SetText(controls::kLimitResultBox,
                     numtext::FormatNumber(numtext::RoundDecimal(result, 2)));
 }
 
 void Calculators::SelectRate10() {
-  if (controls_.Checked(names::kRate10Button) == 1) {
-    controls_.SetChecked(names::kRate20Button, 0);
+  if (controls_.Checked(controls::kRate10Button) == 1) {
+    controls_.SetChecked(controls::kRate20Button, 0);
   }
 }
 
 void Calculators::SelectRate20() {
-  if (controls_.Checked(names::kRate20Button) == 1) {
-    controls_.SetChecked(names::kRate10Button, 0);
+  if (controls_.Checked(controls::kRate20Button) == 1) {
+    controls_.SetChecked(controls::kRate10Button, 0);
   }
 }
 

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "calculators/calculators.h"
-#include "calculators/control_names.h"
+#include "calculators/controls.h"
 #include "calculators/kept_arithmetic.h"
 #include "calculators/placeholder.h"
 #include "numtext/compare.h"
@@ -11,8 +11,8 @@
 namespace calculators {
 namespace {
 
-using names::kAverageCostBox;
-using names::kTotalQuantityBox;
+using controls::kAverageCostBox;
+using controls::kTotalQuantityBox;
 
 struct ModeCaption {
   std::string_view label;
@@ -21,10 +21,10 @@ struct ModeCaption {
 };
 // Written in this order by the mode buttons.
 constexpr ModeCaption kModeCaptions[] = {
-    {names::kPositionTitleLabel, "补仓加仓成本计算", "减仓成本计算"},
-    {names::kTradeQuantityCaption, "加/补仓数量", "减仓数量"},
-    {names::kTradePriceCaption, "加/补仓价格", "减仓价格"},
-    {names::kAverageCostCaption, "加/补仓后成本", "减仓后成本"},
+    {controls::kPositionTitle, "补仓加仓成本计算", "减仓成本计算"},
+    {controls::kTradeQuantityCaption, "加/补仓数量", "减仓数量"},
+    {controls::kTradePriceCaption, "加/补仓价格", "减仓价格"},
+    {controls::kAverageCostCaption, "加/补仓后成本", "减仓后成本"},
 };
 
 // The two mode buttons lie in different radio groups, so each keeps the other unchecked itself.
@@ -48,32 +48,33 @@ void WriteResult(PropertyModel& controls, double total, double amount) {
 }  // namespace
 
 void Calculators::SelectAddMode() {
-  SelectMode(controls_, names::kAddModeButton, names::kReduceModeButton, &ModeCaption::add);
+  SelectMode(controls_, controls::kAddModeButton, controls::kReduceModeButton, &ModeCaption::add);
 }
 
 void Calculators::SelectReduceMode() {
-  SelectMode(controls_, names::kReduceModeButton, names::kAddModeButton, &ModeCaption::reduce);
+  SelectMode(controls_, controls::kReduceModeButton, controls::kAddModeButton,
+             &ModeCaption::reduce);
 }
 
 void Calculators::CalculatePositionCost() {
-  const std::string holdingCostText = controls_.Text(names::kHoldingCostBox);
-  const std::string tradePriceText = controls_.Text(names::kTradePriceBox);
+  const std::string holdingCostText = controls_.Text(controls::kHoldingCostBox);
+  const std::string tradePriceText = controls_.Text(controls::kTradePriceBox);
   // Empty quantities count as 0, but without both prices there is no cost to give.
   if (numtext::IsEmptyText(holdingCostText) || numtext::IsEmptyText(tradePriceText)) {
     WritePlaceholder(controls_, {kTotalQuantityBox, kAverageCostBox});
     return;
   }
-  const double heldQuantity = numtext::ParseNumber(controls_.Text(names::kHoldingQuantityBox));
+  const double heldQuantity = numtext::ParseNumber(controls_.Text(controls::kHoldingQuantityBox));
   const double heldCost = numtext::ParseNumber(holdingCostText);
-  const double tradeQuantity = numtext::ParseNumber(controls_.Text(names::kTradeQuantityBox));
+  const double tradeQuantity = numtext::ParseNumber(controls_.Text(controls::kTradeQuantityBox));
   const double tradePrice = numtext::ParseNumber(tradePriceText);
 
-  if (controls_.Checked(names::kAddModeButton) == 1) {
+  if (controls_.Checked(controls::kAddModeButton) == 1) {
     WriteResult(controls_, Sum(heldQuantity, tradeQuantity),
                 Sum(Product(heldQuantity, heldCost), Product(tradeQuantity, tradePrice)));
   }
   // With both buttons checked the reduce results replace the add results.
-  if (controls_.Checked(names::kReduceModeButton) == 1) {
+  if (controls_.Checked(controls::kReduceModeButton) == 1) {
     if (numtext::IsAtLeast(tradeQuantity, heldQuantity)) {
       controls_.SetText(kTotalQuantityBox, numtext::FormatInteger(0));
       controls_.SetText(kAverageCostBox, numtext::FormatInteger(0));

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "calculators/calculators.h"
-#include "calculators/control_names.h"
+#include "calculators/controls.h"
 #include "calculators/kept_arithmetic.h"
 #include "calculators/placeholder.h"
 #include "numtext/compare.h"
@@ -11,9 +11,9 @@
 namespace calculators {
 namespace {
 
-using names::kCapitalLabel;
-using names::kChangeLabel;
-using names::kProfitLabel;
+using controls::kCapitalLabel;
+using controls::kChangeLabel;
+using controls::kProfitLabel;
 
 constexpr Colour kLossColour = 0x808000;
 constexpr Colour kGainColour = 0x0000FF;
@@ -40,9 +40,9 @@ double TimesMinusOne(double x) {
 }  // namespace
 
 void Calculators::CalculateProfitAndLoss() {
-  const std::string quantityText = controls_.Text(names::kProfitQuantityBox);
-  const std::string costText = controls_.Text(names::kProfitCostBox);
-  const std::string targetText = controls_.Text(names::kProfitTargetBox);
+  const std::string quantityText = controls_.Text(controls::kProfitQuantityBox);
+  const std::string costText = controls_.Text(controls::kProfitCostBox);
+  const std::string targetText = controls_.Text(controls::kProfitTargetBox);
   const bool noQuantity = numtext::IsEmptyText(quantityText);
   const bool noCost = numtext::IsEmptyText(costText);
   const bool noTarget = numtext::IsEmptyText(targetText);

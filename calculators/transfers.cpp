@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "calculators/calculators.h"
-#include "calculators/control_names.h"
+#include "calculators/controls.h"
 #include "calculators/placeholder.h"
 
 namespace calculators {
 namespace {
 
-using namespace names;
+using namespace controls;
 
 struct Copy {
   std::string_view from;

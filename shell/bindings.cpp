@@ -4,6 +4,8 @@
 #include <array>
 
 #include "calculators/calculators.h"
+#include "shell/find_control.h"
+#include "shell/layout.h"
 
 namespace shell {
 namespace {
@@ -11,32 +13,31 @@ namespace {
 using Calculators = calculators::Calculators;
 
 struct ClickBinding {
-  const char* control;
+  InLayout<Kind::Button, Kind::RadioBox> control;
   void (Calculators::*operation)();
 };
 
 constexpr std::array<ClickBinding, 13> kClickBindings = {{
-    {"单选框1", &Calculators::SelectRate10},
-    {"单选框2", &Calculators::SelectRate20},
-    {"按钮1涨跌停计算1", &Calculators::CalculateLimitPrice},
-    {"按钮3盈亏计算", &Calculators::CalculateProfitAndLoss},
-    {"按钮2互换", &Calculators::SwapCostAndTarget},
-    {"按钮2向下导入", &Calculators::ExportToPositionCost},
-    {"按钮1", &Calculators::ClearProfitAndLoss},
-    {"单选框4", &Calculators::SelectAddMode},
-    {"单选框5", &Calculators::SelectReduceMode},
-    {"按钮3", &Calculators::CalculatePositionCost},
-    {"按钮4", &Calculators::ExportHoldingToProfitAndLoss},
-    {"按钮2", &Calculators::ExportResultToProfitAndLoss},
-    {"按钮5", &Calculators::ClearPositionCost},
+    {controls::kRate10Button, &Calculators::SelectRate10},
+    {controls::kRate20Button, &Calculators::SelectRate20},
+    {controls::kLimitPriceCalculateButton, &Calculators::CalculateLimitPrice},
+    {controls::kProfitCalculateButton, &Calculators::CalculateProfitAndLoss},
+    {controls::kSwapButton, &Calculators::SwapCostAndTarget},
+    {controls::kExportDownButton, &Calculators::ExportToPositionCost},
+    {controls::kProfitClearButton, &Calculators::ClearProfitAndLoss},
+    {controls::kAddModeButton, &Calculators::SelectAddMode},
+    {controls::kReduceModeButton, &Calculators::SelectReduceMode},
+    {controls::kPositionCalculateButton, &Calculators::CalculatePositionCost},
+    {controls::kExportHoldingButton, &Calculators::ExportHoldingToProfitAndLoss},
+    {controls::kExportResultButton, &Calculators::ExportResultToProfitAndLoss},
+    {controls::kPositionClearButton, &Calculators::ClearPositionCost},
 }};
 
 }  // namespace
 
 void BindClicks(QWidget& window, Calculators& operations) {
   for (const ClickBinding& binding : kClickBindings) {
-    auto* button = window.findChild<QAbstractButton*>(QString::fromUtf8(binding.control));
-    Q_ASSERT_X(button != nullptr, "BindClicks", binding.control);
+    auto* button = &FindControl<QAbstractButton>(window, binding.control.name);
     QObject::connect(
         button, &QAbstractButton::clicked, button,
         [&operations, operation = binding.operation] { (operations.*operation)(); },

@@ -7,10 +7,12 @@
 #include "shell/colour.h"
 #include "shell/combo_box.h"
 #include "shell/edit_box.h"
+#include "shell/fonts.h"
 #include "shell/group_box.h"
 #include "shell/label.h"
 #include "shell/radio_box.h"
 #include "shell/tip_provider.h"
+#include "shell/utf8.h"
 
 namespace shell {
 namespace {
@@ -31,7 +33,7 @@ Label* MakeLabel(const ControlSpec& row, QWidget* parent) {
 
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent, BalloonTip& balloon) {
   const QString text = QString::fromUtf8(row.text);
-  switch (row.kind) {
+  switch (row.control.kind) {
     case Kind::GroupBox:
       return new GroupBox(parent);
     case Kind::Label:
@@ -68,14 +70,14 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> layout, const F
                    BalloonTip& balloon) {
   QHash<QString, QWidget*> frames;
   for (const ControlSpec& row : layout) {
-    QWidget* parent = frames.value(QString::fromUtf8(row.parent), &window);
+    QWidget* parent = frames.value(FromUtf8(row.parent.name), &window);
     QWidget* control = MakeControl(row, parent, balloon);
-    control->setObjectName(QString::fromUtf8(row.name));
+    control->setObjectName(FromUtf8(row.control.name));
     control->setGeometry(row.place.x, row.place.y, row.size.width, row.size.height);
-    if (row.options.font != FontRole::Default) {
+    if (row.options.font != Font::Default) {
       control->setFont(fonts[row.options.font]);
     }
-    if (row.kind == Kind::GroupBox) {
+    if (row.control.kind == Kind::GroupBox) {
       frames.insert(control->objectName(), control);
     }
   }

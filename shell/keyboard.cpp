@@ -4,9 +4,9 @@
 #include <QList>
 #include <QRadioButton>
 #include <QWidget>
-#include <string_view>
 #include <utility>
 
+#include "shell/find_control.h"
 #include "shell/tab_order.h"
 
 namespace shell {
@@ -126,15 +126,10 @@ class KeyboardFilter : public QObject {
 
 void InstallKeyboard(QWidget& window) {
   QList<QWidget*> stops;
-  for (std::string_view name : kTabOrder) {
-    const auto objectName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    if (auto* stop = window.findChild<QWidget*>(objectName)) {
-      stops.append(stop);
-    }
+  for (const auto& stop : kTabOrder) {
+    stops.append(&FindControl<QWidget>(window, stop.name));
   }
-  if (!stops.isEmpty()) {
-    stops.front()->setFocus(Qt::OtherFocusReason);
-  }
+  stops.front()->setFocus(Qt::OtherFocusReason);
   auto* filter = new KeyboardFilter(window, std::move(stops));
   window.installEventFilter(filter);
   for (QWidget* control : window.findChildren<QWidget*>()) {

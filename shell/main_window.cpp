@@ -46,11 +46,11 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this)) {
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8(kTitle));
   setWindowIcon(AppIcon());
-  setFont(fonts_[FontRole::Default]);
+  setFont(fonts_[Font::Default]);
   setFixedSize(kClientWidth, kClientHeight);
 
-  BuildControls(*this, Layout(), fonts_, *balloon_);
-  properties_ = std::make_unique<WidgetProperties>(*this, Layout());
+  BuildControls(*this, kLayout, fonts_, *balloon_);
+  properties_ = std::make_unique<WidgetProperties>(*this, kLayout);
   calculators_ = std::make_unique<calculators::Calculators>(*properties_);
   BindClicks(*this, *calculators_);
   InstallKeyboard(*this);

@@ -8,12 +8,15 @@
 #include <string_view>
 
 #include "numtext/numtext.h"
+#include "shell/find_control.h"
+#include "shell/layout.h"
 
 namespace shell {
 namespace {
 
-constexpr const char* kResults[] = {
-    "编辑框3涨跌停计算3", "编辑框_总持仓", "编辑框_均价MY", "标签17", "标签18", "标签20"};
+constexpr InLayout<Kind::EditBox, Kind::Label> kResults[] = {
+    controls::kLimitResultBox, controls::kTotalQuantityBox, controls::kAverageCostBox,
+    controls::kCapitalLabel,   controls::kProfitLabel,      controls::kChangeLabel};
 
 QString AsShown(const QString& shown) {
   return shown;
@@ -47,9 +50,8 @@ void ShowMenu(QWidget& result, const QPoint& at) {
 }  // namespace
 
 void OfferResultCopies(QWidget& window) {
-  for (const char* name : kResults) {
-    auto* result = window.findChild<QWidget*>(QString::fromUtf8(name));
-    Q_ASSERT_X(result != nullptr, "OfferResultCopies", name);
+  for (const auto& name : kResults) {
+    auto* result = &FindControl<QWidget>(window, name.name);
     result->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(result, &QWidget::customContextMenuRequested, result,
                      [result](const QPoint& at) { ShowMenu(*result, at); });

@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <exception>
 
+#include "shell/accessible_interfaces.h"
+#include "shell/find_control.h"
 #include "shell/layout.h"
 #include "shell/platform_fpu.h"
 
@@ -21,28 +23,22 @@ constexpr int kFatalExitCode = -1;
 constexpr char kQtTranslation[] = ":/translations/qtbase_zh_CN.qm";
 constexpr char kTranslatorName[] = "qtbase_zh_CN";
 
-bool LayoutReadable() {
-  return !FindLayoutError(Layout()).has_value();
-}
-
 void ShowFatalErrorBox(const QString& message) {
   QMessageBox::critical(nullptr, QString::fromUtf8("错误"), message);
 }
 
-bool HasEveryControl(const QWidget& window) {
-  for (const ControlSpec& row : Layout()) {
-    if (window.findChild<QWidget*>(QString::fromUtf8(row.name)) == nullptr) {
-      return false;
-    }
+void RequireEveryControl(const QWidget& window) {
+  for (const ControlSpec& row : kLayout) {
+    FindControl<QWidget>(window, row.control.name);
   }
-  return true;
 }
 
 std::unique_ptr<MainWindow> TryBuildWindow(const StartupSeams& seams) {
   try {
     std::unique_ptr<MainWindow> window =
         seams.buildWindow ? seams.buildWindow() : std::make_unique<MainWindow>();
-    if (window != nullptr && HasEveryControl(*window)) {
+    if (window != nullptr) {
+      RequireEveryControl(*window);
       return window;
     }
   } catch (const std::exception&) {
@@ -80,8 +76,10 @@ int Run(int argc, char* argv[], const StartupSeams& seams) {
 
 int RunWithApplication(const StartupSeams& seams) {
   InstallQtTranslation();
+  InstallAccessibleInterfaces();
   const auto reportFatalError = seams.reportFatalError ? seams.reportFatalError : ShowFatalErrorBox;
-  if (!(seams.layoutReadable ? seams.layoutReadable() : LayoutReadable())) {
+  // The stored layout is checked when it compiles; only a test makes it unreadable.
+  if (seams.layoutReadable && !seams.layoutReadable()) {
     reportFatalError(QString::fromUtf8(kLayoutUnreadable));
     return kFatalExitCode;
   }

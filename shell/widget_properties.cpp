@@ -3,28 +3,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <stdexcept>
 
 #include "shell/colour.h"
 #include "shell/combo_box.h"
+#include "shell/find_control.h"
 #include "shell/label.h"
 
 namespace shell {
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 WidgetProperties::WidgetProperties(QWidget& window, std::span<const ControlSpec> layout) {
   for (const ControlSpec& row : layout) {
-    auto* control = window.findChild<QWidget*>(QString::fromUtf8(row.name));
-    if (control == nullptr) {
-      throw std::runtime_error(std::string("the window has no control ") + row.name);
-    }
-    controls_.emplace(row.name, control);
+    controls_.emplace(row.control.name, &FindControl<QWidget>(window, row.control.name));
   }
 }
 

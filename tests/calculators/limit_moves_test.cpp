@@ -41,29 +41,30 @@ std::uint64_t Bits(double x) {
 struct FixedPointCase {
   const char* name;
   const char* price;
-  const char* rateButton;  // nullptr: none checked, so the rate is 0
+  controls::RadioBox rateButton;  // 减仓 checks none of the rates, so the rate is 0
   double rate;
   bool up;
   int fixedPointClass;  // of std::fpclassify
 };
 
 const FixedPointCase kCases[] = {
-    {"10 up at 10% to +inf", "10", "单选框1", 0.1, true, FP_INFINITE},
-    {"-10 up at 10% to -inf", "-10", "单选框1", 0.1, true, FP_INFINITE},
-    {"10 up at 5% to +inf", "10", "单选框3", 0.05, true, FP_INFINITE},
-    {"near the top up at 20% to +inf", "1.7e308", "单选框2", 0.2, true, FP_INFINITE},
-    {"subnormal up at 10% to +inf", "1e-320", "单选框1", 0.1, true, FP_INFINITE},
-    {"10 down at 10% to a subnormal", "10", "单选框1", 0.1, false, FP_SUBNORMAL},
-    {"10 down at 5% to a subnormal", "10", "单选框3", 0.05, false, FP_SUBNORMAL},
-    {"-10 down at 20% to a negative subnormal", "-10", "单选框2", 0.2, false, FP_SUBNORMAL},
-    {"subnormal down at 5%", "1e-310", "单选框3", 0.05, false, FP_SUBNORMAL},
-    {"zero up at 10% stays zero", "0", "单选框1", 0.1, true, FP_ZERO},
-    {"-0 down at rate 0 becomes +0", "-0", nullptr, 0.0, false, FP_ZERO},
-    {"123.456 up at rate 0", "123.456", nullptr, 0.0, true, FP_NORMAL},
-    {"-5.5 down at rate 0", "-5.5", nullptr, 0.0, false, FP_NORMAL},
-    {"+inf down at 10% to NaN", "1e999", "单选框1", 0.1, false, FP_NAN},
-    {"-inf down at 20% to NaN", "-1e999", "单选框2", 0.2, false, FP_NAN},
-    {"-inf up at 10% stays -inf", "-1e999", "单选框1", 0.1, true, FP_INFINITE},
+    {"10 up at 10% to +inf", "10", controls::kRate10Button, 0.1, true, FP_INFINITE},
+    {"-10 up at 10% to -inf", "-10", controls::kRate10Button, 0.1, true, FP_INFINITE},
+    {"10 up at 5% to +inf", "10", controls::kRate5Button, 0.05, true, FP_INFINITE},
+    {"near the top up at 20% to +inf", "1.7e308", controls::kRate20Button, 0.2, true, FP_INFINITE},
+    {"subnormal up at 10% to +inf", "1e-320", controls::kRate10Button, 0.1, true, FP_INFINITE},
+    {"10 down at 10% to a subnormal", "10", controls::kRate10Button, 0.1, false, FP_SUBNORMAL},
+    {"10 down at 5% to a subnormal", "10", controls::kRate5Button, 0.05, false, FP_SUBNORMAL},
+    {"-10 down at 20% to a negative subnormal", "-10", controls::kRate20Button, 0.2, false,
+     FP_SUBNORMAL},
+    {"subnormal down at 5%", "1e-310", controls::kRate5Button, 0.05, false, FP_SUBNORMAL},
+    {"zero up at 10% stays zero", "0", controls::kRate10Button, 0.1, true, FP_ZERO},
+    {"-0 down at rate 0 becomes +0", "-0", controls::kReduceModeButton, 0.0, false, FP_ZERO},
+    {"123.456 up at rate 0", "123.456", controls::kReduceModeButton, 0.0, true, FP_NORMAL},
+    {"-5.5 down at rate 0", "-5.5", controls::kReduceModeButton, 0.0, false, FP_NORMAL},
+    {"+inf down at 10% to NaN", "1e999", controls::kRate10Button, 0.1, false, FP_NAN},
+    {"-inf down at 20% to NaN", "-1e999", controls::kRate20Button, 0.2, false, FP_NAN},
+    {"-inf up at 10% stays -inf", "-1e999", controls::kRate10Button, 0.1, true, FP_INFINITE},
 };
 
 TEST(LimitMovesTest, StoppingAtAFixedPointMatchesThePlainLoop) {
@@ -81,9 +82,9 @@ TEST(LimitMovesTest, StoppingAtAFixedPointMatchesThePlainLoop) {
 
     MemoryControls controls;
     Calculators calculators(controls);
-    controls.ClickRadio(c.rateButton != nullptr ? c.rateButton : "单选框5");
-    controls.SetText("编辑框1涨跌停计算1", c.price);
-    controls.SelectItem("组合框1", c.up ? 0 : 1);
+    controls.ClickRadio(c.rateButton);
+    controls.SetText(controls::kLimitPriceBox, c.price);
+    controls.SelectItem(controls::kDirectionBox, c.up ? 0 : 1);
     const LimitDirection direction = c.up ? LimitDirection::kUp : LimitDirection::kDown;
 
     // Every early count as well: rounding each step to double without the wide intermediate
@@ -97,9 +98,9 @@ TEST(LimitMovesTest, StoppingAtAFixedPointMatchesThePlainLoop) {
       const double expected = count >= 1 ? prices[static_cast<std::size_t>(count)] : 0.0;
       EXPECT_EQ(Bits(PriceAfterLimitMoves(prices[0], c.rate, direction, count)), Bits(expected));
 
-      controls.SetText("编辑框2涨跌停计算2", std::to_string(count));
+      controls.SetText(controls::kLimitCountBox, std::to_string(count));
       calculators.CalculateLimitPrice();
-      EXPECT_EQ(controls.Text("编辑框3涨跌停计算3"),
+      EXPECT_EQ(controls.Text(controls::kLimitResultBox),
                 numtext::FormatNumber(numtext::RoundDecimal(expected, 2)));
     }
     // The plain loop shows the price unchanged from the arrival on, so the largest count ends

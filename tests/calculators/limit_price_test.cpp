@@ -16,11 +16,11 @@ class LimitPriceTest : public ::testing::Test {
  protected:
   // Types the inputs and clicks the calculate button; returns the final price shown.
   std::string Calculate(const char* price, const char* count, int directionItem = kUp) {
-    controls_.SetText("编辑框1涨跌停计算1", price);
-    controls_.SetText("编辑框2涨跌停计算2", count);
-    controls_.SelectItem("组合框1", directionItem);
+    controls_.SetText(controls::kLimitPriceBox, price);
+    controls_.SetText(controls::kLimitCountBox, count);
+    controls_.SelectItem(controls::kDirectionBox, directionItem);
     calculators_.CalculateLimitPrice();
-    return controls_.Text("编辑框3涨跌停计算3");
+    return controls_.Text(controls::kLimitResultBox);
   }
 
   MemoryControls controls_;
@@ -33,29 +33,35 @@ TEST_F(LimitPriceTest, ShowsThePriceAfterTheMovesRoundedOnce) {
     const char* price;
     const char* count;
     int direction;
-    const char* rateButton;
+    controls::RadioBox rateButton;
     const char* expected;
   };
   const Row rows[] = {
-      {"10, 1 up at 10%", "10", "1", kUp, "单选框1", "11"},
-      {"10, 2 up at 10%", "10", "2", kUp, "单选框1", "12.1"},
-      {"10.05, 2 up at 10%: rounded once, not 12.17", "10.05", "2", kUp, "单选框1", "12.16"},
-      {"9.99, 2 up at 10%", "9.99", "2", kUp, "单选框1", "12.09"},
-      {"20, 3 down at 10%", "20", "3", kDown, "单选框1", "14.58"},
-      {"100, 10 down at 10%: rounded once, not 34.88", "100", "10", kDown, "单选框1", "34.87"},
-      {"10, 3 up at 20%", "10", "3", kUp, "单选框2", "17.28"},
-      {"15.5, 3 up at 20%", "15.5", "3", kUp, "单选框2", "26.78"},
-      {"10, 1 down at 5%", "10", "1", kDown, "单选框3", "9.5"},
-      {"count 0 makes no move and shows 0", "10", "0", kUp, "单选框1", "0"},
-      {"negative count makes no move", "10", "-2", kUp, "单选框1", "0"},
-      {"empty count makes no move", "10", "", kUp, "单选框1", "0"},
-      {"empty price counts as 0", "", "3", kUp, "单选框1", "0"},
-      {"8000 moves up leave the double range", "10", "8000", kUp, "单选框1", "1.#INF"},
-      {"count beyond 32 bits wraps: 4294967297 is 1", "10", "4294967297", kUp, "单选框1", "11"},
-      {"count 1e12 wraps negative: no move", "10", "1e12", kUp, "单选框1", "0"},
-      {"largest count up ends at infinity", "10", "2147483647", kUp, "单选框1", "1.#INF"},
-      {"largest count down ends near zero", "10", "2147483647", kDown, "单选框1", "0"},
-      {"full-width price", "１０", "1", kUp, "单选框1", "11"},
+      {"10, 1 up at 10%", "10", "1", kUp, controls::kRate10Button, "11"},
+      {"10, 2 up at 10%", "10", "2", kUp, controls::kRate10Button, "12.1"},
+      {"10.05, 2 up at 10%: rounded once, not 12.17", "10.05", "2", kUp, controls::kRate10Button,
+       "12.16"},
+      {"9.99, 2 up at 10%", "9.99", "2", kUp, controls::kRate10Button, "12.09"},
+      {"20, 3 down at 10%", "20", "3", kDown, controls::kRate10Button, "14.58"},
+      {"100, 10 down at 10%: rounded once, not 34.88", "100", "10", kDown, controls::kRate10Button,
+       "34.87"},
+      {"10, 3 up at 20%", "10", "3", kUp, controls::kRate20Button, "17.28"},
+      {"15.5, 3 up at 20%", "15.5", "3", kUp, controls::kRate20Button, "26.78"},
+      {"10, 1 down at 5%", "10", "1", kDown, controls::kRate5Button, "9.5"},
+      {"count 0 makes no move and shows 0", "10", "0", kUp, controls::kRate10Button, "0"},
+      {"negative count makes no move", "10", "-2", kUp, controls::kRate10Button, "0"},
+      {"empty count makes no move", "10", "", kUp, controls::kRate10Button, "0"},
+      {"empty price counts as 0", "", "3", kUp, controls::kRate10Button, "0"},
+      {"8000 moves up leave the double range", "10", "8000", kUp, controls::kRate10Button,
+       "1.#INF"},
+      {"count beyond 32 bits wraps: 4294967297 is 1", "10", "4294967297", kUp,
+       controls::kRate10Button, "11"},
+      {"count 1e12 wraps negative: no move", "10", "1e12", kUp, controls::kRate10Button, "0"},
+      {"largest count up ends at infinity", "10", "2147483647", kUp, controls::kRate10Button,
+       "1.#INF"},
+      {"largest count down ends near zero", "10", "2147483647", kDown, controls::kRate10Button,
+       "0"},
+      {"full-width price", "１０", "1", kUp, controls::kRate10Button, "11"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -65,9 +71,9 @@ TEST_F(LimitPriceTest, ShowsThePriceAfterTheMovesRoundedOnce) {
 }
 
 TEST_F(LimitPriceTest, StartsAtTenPercentUpWithOneMove) {
-  controls_.SetText("编辑框1涨跌停计算1", "10");
+  controls_.SetText(controls::kLimitPriceBox, "10");
   calculators_.CalculateLimitPrice();
-  EXPECT_EQ(controls_.Text("编辑框3涨跌停计算3"), "11");
+  EXPECT_EQ(controls_.Text(controls::kLimitResultBox), "11");
   EXPECT_EQ(calculators_.LimitRate(), 0.1);
 }
 
@@ -78,15 +84,15 @@ TEST_F(LimitPriceTest, AnyDirectionButItemZeroGoesDown) {
 }
 
 TEST_F(LimitPriceTest, WithNoRateButtonCheckedTheRateIsZeroBeforeAnyCalculation) {
-  controls_.ClickRadio("单选框5");
+  controls_.ClickRadio(controls::kReduceModeButton);
   EXPECT_EQ(Calculate("9.876", "1"), "9.88");
   EXPECT_EQ(calculators_.LimitRate(), 0.0);
 }
 
 TEST_F(LimitPriceTest, WithNoRateButtonCheckedTheLastRateIsKept) {
-  controls_.ClickRadio("单选框2");
+  controls_.ClickRadio(controls::kRate20Button);
   EXPECT_EQ(Calculate("10", "1"), "12");
-  controls_.ClickRadio("单选框5");
+  controls_.ClickRadio(controls::kReduceModeButton);
   EXPECT_EQ(Calculate("10", "1"), "12");
   EXPECT_EQ(calculators_.LimitRate(), 0.2);
 }
@@ -105,9 +111,9 @@ TEST_F(LimitPriceTest, OfSeveralCheckedRateButtonsTheLastWins) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    controls_.SetChecked("单选框1", row.rate10);
-    controls_.SetChecked("单选框2", row.rate20);
-    controls_.SetChecked("单选框3", row.rate5);
+    controls_.SetChecked(controls::kRate10Button, row.rate10);
+    controls_.SetChecked(controls::kRate20Button, row.rate20);
+    controls_.SetChecked(controls::kRate5Button, row.rate5);
     EXPECT_EQ(Calculate("100", "1"), row.expected);
   }
 }
@@ -127,15 +133,16 @@ TEST_F(LimitPriceTest, RateButtonsUncheckTheOtherOfTenAndTwentyOnly) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    controls_.SetChecked("单选框1", row.rate10Before);
-    controls_.SetChecked("单选框2", row.rate20Before);
-    controls_.SetChecked("单选框3", 1);
-    controls_.SetText("编辑框3涨跌停计算3", "earlier");
+    controls_.SetChecked(controls::kRate10Button, row.rate10Before);
+    controls_.SetChecked(controls::kRate20Button, row.rate20Before);
+    controls_.SetChecked(controls::kRate5Button, 1);
+    controls_.SetText(controls::kLimitResultBox, "earlier");
     (calculators_.*row.operation)();
-    EXPECT_EQ(controls_.Checked("单选框1"), row.rate10After);
-    EXPECT_EQ(controls_.Checked("单选框2"), row.rate20After);
-    EXPECT_EQ(controls_.Checked("单选框3"), 1);
-    EXPECT_EQ(controls_.Text("编辑框3涨跌停计算3"), "earlier") << "no result before a calculation";
+    EXPECT_EQ(controls_.Checked(controls::kRate10Button), row.rate10After);
+    EXPECT_EQ(controls_.Checked(controls::kRate20Button), row.rate20After);
+    EXPECT_EQ(controls_.Checked(controls::kRate5Button), 1);
+    EXPECT_EQ(controls_.Text(controls::kLimitResultBox), "earlier")
+        << "no result before a calculation";
     EXPECT_EQ(calculators_.LimitRate(), 0.0) << "the rate is taken only by a calculation";
   }
 }
@@ -145,13 +152,13 @@ TEST(LimitPriceInstancesTest, EachInstanceKeepsItsOwnRate) {
   MemoryControls secondControls;
   Calculators first(firstControls);
   Calculators second(secondControls);
-  firstControls.ClickRadio("单选框2");
+  firstControls.ClickRadio(controls::kRate20Button);
   first.CalculateLimitPrice();
 
-  secondControls.ClickRadio("单选框5");
-  secondControls.SetText("编辑框1涨跌停计算1", "10");
+  secondControls.ClickRadio(controls::kReduceModeButton);
+  secondControls.SetText(controls::kLimitPriceBox, "10");
   second.CalculateLimitPrice();
-  EXPECT_EQ(secondControls.Text("编辑框3涨跌停计算3"), "10");
+  EXPECT_EQ(secondControls.Text(controls::kLimitResultBox), "10");
   EXPECT_EQ(first.LimitRate(), 0.2);
   EXPECT_EQ(second.LimitRate(), 0.0);
 }

@@ -2,66 +2,30 @@
 
 #include <stdexcept>
 
+#include "shell/layout.h"
+
 namespace calculators {
-namespace {
-
-// Radio buttons with the window as parent form one group; "加仓" lies alone in its frame.
-constexpr int kWindowGroup = 1;
-constexpr int kAddModeFrameGroup = 2;
-
-}  // namespace
 
 MemoryControls::MemoryControls() {
-  const auto editBox = [this](std::string_view name, std::string_view text = "") {
-    controls_.emplace(name, Control{.kind = Kind::kEditBox, .text = std::string(text)});
-  };
-  const auto label = [this](std::string_view name, std::string_view text) {
-    controls_.emplace(name, Control{.kind = Kind::kLabel, .text = std::string(text)});
-  };
-  const auto radio = [this](std::string_view name, int group, int checked) {
-    controls_.emplace(name,
-                      Control{.kind = Kind::kRadioButton, .checked = checked, .radioGroup = group});
-  };
-
-  radio("单选框1", kWindowGroup, 1);
-  radio("单选框2", kWindowGroup, 0);
-  radio("单选框3", kWindowGroup, 0);
-  editBox("编辑框1涨跌停计算1");
-  controls_.emplace("组合框1", Control{.kind = Kind::kComboBox});
-  editBox("编辑框2涨跌停计算2", "1");
-  editBox("编辑框3涨跌停计算3");
-
-  editBox("编辑框盈亏计算1");
-  editBox("编辑框盈亏计算2");
-  editBox("编辑框盈亏计算4");
-  label("标签17", "-");
-  label("标签18", "-");
-  label("标签20", "-");
-
-  label("标签6", "补仓加仓成本计算");
-  radio("单选框4", kAddModeFrameGroup, 1);
-  radio("单选框5", kWindowGroup, 0);
-  editBox("编辑框_补仓1");
-  editBox("编辑框_补仓2");
-  label("标签_补仓3", "加/补仓数量");
-  editBox("编辑框_补仓3");
-  label("标签_补仓4", "加/补仓价格");
-  editBox("编辑框_补仓4");
-  label("标签_均价MY", "加/补仓后成本");
-  editBox("编辑框_总持仓");
-  editBox("编辑框_均价MY");
+  for (const shell::ControlSpec& row : shell::kLayout) {
+    controls_.emplace(row.control.name, Control{.kind = row.control.kind,
+                                                .text = row.text,
+                                                .colour = row.options.textColour,
+                                                .checked = row.options.checked ? 1 : 0,
+                                                .radioGroup = row.parent.name});
+  }
 }
 
 bool MemoryControls::Has(Kind kind, Property property) {
   switch (property) {
     case Property::kText:
-      return kind == Kind::kEditBox || kind == Kind::kLabel;
+      return kind == Kind::EditBox || kind == Kind::Label;
     case Property::kChecked:
-      return kind == Kind::kRadioButton;
+      return kind == Kind::RadioBox;
     case Property::kTextColor:
-      return kind == Kind::kLabel;
+      return kind == Kind::Label;
     case Property::kSelectedIndex:
-      return kind == Kind::kComboBox;
+      return kind == Kind::ComboBox;
   }
   return false;
 }
@@ -111,9 +75,9 @@ void MemoryControls::SelectItem(std::string_view comboBox, int index) {
 }
 
 void MemoryControls::ClickRadio(std::string_view radioButton) {
-  const int group = Find(*this, radioButton, Property::kChecked).radioGroup;
+  const std::string_view group = Find(*this, radioButton, Property::kChecked).radioGroup;
   for (auto& [name, control] : controls_) {
-    if (control.kind == Kind::kRadioButton && control.radioGroup == group) {
+    if (control.kind == Kind::RadioBox && control.radioGroup == group) {
       control.checked = name == radioButton ? 1 : 0;
     }
   }

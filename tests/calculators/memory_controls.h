@@ -1,9 +1,8 @@
-// The controls of the main window held in memory, in their initial state, for running the
-// operations without a window.
+// The controls of the main window held in memory, built from the window's layout in their initial
+// state, for running the operations without a window.
 //
-// Only the controls that the operations address are known. Any other name, or a property the
-// control's kind does not have, throws std::invalid_argument, so a misspelt name cannot pass
-// unnoticed.
+// A name the layout does not hold, or a property the control's kind does not have, throws
+// std::invalid_argument, so a wrong name cannot pass unnoticed.
 #pragma once
 
 #include <functional>
@@ -11,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/controls.h"
 #include "calculators/property_model.h"
 
 namespace calculators {
@@ -34,13 +34,12 @@ class MemoryControls final : public PropertyModel {
   void ClickRadio(std::string_view radioButton);
 
  private:
-  enum class Kind { kEditBox, kLabel, kRadioButton, kComboBox };
   struct Control {
     Kind kind;
     std::string text = {};
     Colour colour = 0x000000;
     int checked = 0;
-    int radioGroup = 0;
+    std::string_view radioGroup = {};  // the parent: radio buttons of one parent form a group
     int selectedIndex = 0;
   };
 

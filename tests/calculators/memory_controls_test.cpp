@@ -11,24 +11,25 @@ namespace {
 
 TEST(MemoryControlsTest, RefusesUnknownNamesAndMissingProperties) {
   MemoryControls controls;
-  EXPECT_THROW(controls.Text("标签19"), std::invalid_argument);
+  EXPECT_THROW(controls.Text("标签25"), std::invalid_argument);
+  EXPECT_THROW(controls.Text(controls::kSwapButton), std::invalid_argument);
   EXPECT_THROW(controls.SetText("编辑框_补仓5", "1"), std::invalid_argument);
   EXPECT_THROW(controls.Checked("单选框6"), std::invalid_argument);
-  EXPECT_THROW(controls.TextColor("编辑框盈亏计算1"), std::invalid_argument);
-  EXPECT_THROW(controls.SetText("单选框1", "x"), std::invalid_argument);
-  EXPECT_THROW(controls.SelectedIndex("编辑框1涨跌停计算1"), std::invalid_argument);
+  EXPECT_THROW(controls.TextColor(controls::kProfitQuantityBox), std::invalid_argument);
+  EXPECT_THROW(controls.SetText(controls::kRate10Button, "x"), std::invalid_argument);
+  EXPECT_THROW(controls.SelectedIndex(controls::kLimitPriceBox), std::invalid_argument);
 }
 
 TEST(MemoryControlsTest, RadioClickUnchecksOnlyItsOwnGroup) {
   MemoryControls controls;
-  controls.ClickRadio("单选框5");
-  EXPECT_EQ(controls.Checked("单选框1"), 0);
-  EXPECT_EQ(controls.Checked("单选框5"), 1);
-  EXPECT_EQ(controls.Checked("单选框4"), 1) << "加仓 lies in a group of its own";
+  controls.ClickRadio(controls::kReduceModeButton);
+  EXPECT_EQ(controls.Checked(controls::kRate10Button), 0);
+  EXPECT_EQ(controls.Checked(controls::kReduceModeButton), 1);
+  EXPECT_EQ(controls.Checked(controls::kAddModeButton), 1) << "加仓 lies in a group of its own";
 
-  controls.ClickRadio("单选框3");
-  EXPECT_EQ(controls.Checked("单选框5"), 0);
-  EXPECT_EQ(controls.Checked("单选框3"), 1);
+  controls.ClickRadio(controls::kRate5Button);
+  EXPECT_EQ(controls.Checked(controls::kReduceModeButton), 0);
+  EXPECT_EQ(controls.Checked(controls::kRate5Button), 1);
 }
 
 }  // namespace

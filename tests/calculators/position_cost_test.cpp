@@ -17,32 +17,34 @@ constexpr const char* kEarlierCost = "earlier cost";
 class PositionCostTest : public ::testing::Test {
  protected:
   void SetMode(Mode mode) {
-    controls_.SetChecked("单选框4", mode == Mode::kAdd || mode == Mode::kBoth ? 1 : 0);
-    controls_.SetChecked("单选框5", mode == Mode::kReduce || mode == Mode::kBoth ? 1 : 0);
+    controls_.SetChecked(controls::kAddModeButton,
+                         mode == Mode::kAdd || mode == Mode::kBoth ? 1 : 0);
+    controls_.SetChecked(controls::kReduceModeButton,
+                         mode == Mode::kReduce || mode == Mode::kBoth ? 1 : 0);
   }
 
   void Calculate(const char* heldQuantity, const char* heldCost, const char* tradeQuantity,
                  const char* tradePrice) {
-    controls_.SetText("编辑框_补仓1", heldQuantity);
-    controls_.SetText("编辑框_补仓2", heldCost);
-    controls_.SetText("编辑框_补仓3", tradeQuantity);
-    controls_.SetText("编辑框_补仓4", tradePrice);
-    controls_.SetText("编辑框_总持仓", kEarlierQuantity);
-    controls_.SetText("编辑框_均价MY", kEarlierCost);
+    controls_.SetText(controls::kHoldingQuantityBox, heldQuantity);
+    controls_.SetText(controls::kHoldingCostBox, heldCost);
+    controls_.SetText(controls::kTradeQuantityBox, tradeQuantity);
+    controls_.SetText(controls::kTradePriceBox, tradePrice);
+    controls_.SetText(controls::kTotalQuantityBox, kEarlierQuantity);
+    controls_.SetText(controls::kAverageCostBox, kEarlierCost);
     calculators_.CalculatePositionCost();
   }
 
   void ExpectResult(const char* quantity, const char* cost) {
-    EXPECT_EQ(controls_.Text("编辑框_总持仓"), quantity);
-    EXPECT_EQ(controls_.Text("编辑框_均价MY"), cost);
+    EXPECT_EQ(controls_.Text(controls::kTotalQuantityBox), quantity);
+    EXPECT_EQ(controls_.Text(controls::kAverageCostBox), cost);
   }
 
   void ExpectCaptions(const char* title, const char* tradeQuantity, const char* tradePrice,
                       const char* costAfter) {
-    EXPECT_EQ(controls_.Text("标签6"), title);
-    EXPECT_EQ(controls_.Text("标签_补仓3"), tradeQuantity);
-    EXPECT_EQ(controls_.Text("标签_补仓4"), tradePrice);
-    EXPECT_EQ(controls_.Text("标签_均价MY"), costAfter);
+    EXPECT_EQ(controls_.Text(controls::kPositionTitle), title);
+    EXPECT_EQ(controls_.Text(controls::kTradeQuantityCaption), tradeQuantity);
+    EXPECT_EQ(controls_.Text(controls::kTradePriceCaption), tradePrice);
+    EXPECT_EQ(controls_.Text(controls::kAverageCostCaption), costAfter);
   }
 
   MemoryControls controls_;
@@ -124,50 +126,50 @@ TEST_F(PositionCostTest, WithoutHoldingCostOrTradePriceShowsPlaceholdersInAnyMod
 TEST_F(PositionCostTest, ModeButtonsSwitchCaptionsAndKeepEachOtherUnchecked) {
   ExpectCaptions("补仓加仓成本计算", "加/补仓数量", "加/补仓价格", "加/补仓后成本");
 
-  controls_.ClickRadio("单选框5");
+  controls_.ClickRadio(controls::kReduceModeButton);
   calculators_.SelectReduceMode();
-  EXPECT_EQ(controls_.Checked("单选框4"), 0);
+  EXPECT_EQ(controls_.Checked(controls::kAddModeButton), 0);
   ExpectCaptions("减仓成本计算", "减仓数量", "减仓价格", "减仓后成本");
 
-  controls_.ClickRadio("单选框4");
+  controls_.ClickRadio(controls::kAddModeButton);
   calculators_.SelectAddMode();
-  EXPECT_EQ(controls_.Checked("单选框5"), 0);
-  EXPECT_EQ(controls_.Checked("单选框1"), 0) << "no rate button is checked again";
+  EXPECT_EQ(controls_.Checked(controls::kReduceModeButton), 0);
+  EXPECT_EQ(controls_.Checked(controls::kRate10Button), 0) << "no rate button is checked again";
   ExpectCaptions("补仓加仓成本计算", "加/补仓数量", "加/补仓价格", "加/补仓后成本");
 }
 
 TEST_F(PositionCostTest, ModeOperationsDoNothingForAnUncheckedButton) {
   calculators_.SelectReduceMode();
-  EXPECT_EQ(controls_.Checked("单选框4"), 1);
+  EXPECT_EQ(controls_.Checked(controls::kAddModeButton), 1);
   ExpectCaptions("补仓加仓成本计算", "加/补仓数量", "加/补仓价格", "加/补仓后成本");
 
-  controls_.ClickRadio("单选框5");
+  controls_.ClickRadio(controls::kReduceModeButton);
   calculators_.SelectReduceMode();
-  controls_.SetChecked("单选框4", 0);
+  controls_.SetChecked(controls::kAddModeButton, 0);
   calculators_.SelectAddMode();
-  EXPECT_EQ(controls_.Checked("单选框5"), 1);
+  EXPECT_EQ(controls_.Checked(controls::kReduceModeButton), 1);
   ExpectCaptions("减仓成本计算", "减仓数量", "减仓价格", "减仓后成本");
 }
 
 TEST_F(PositionCostTest, ModeOperationsLeaveInputsAndResultsAlone) {
   SetMode(Mode::kAdd);
   Calculate("1000", "10", "1000", "8");
-  controls_.ClickRadio("单选框5");
+  controls_.ClickRadio(controls::kReduceModeButton);
   calculators_.SelectReduceMode();
-  EXPECT_EQ(controls_.Text("编辑框_补仓1"), "1000");
-  EXPECT_EQ(controls_.Text("编辑框_补仓2"), "10");
-  EXPECT_EQ(controls_.Text("编辑框_补仓3"), "1000");
-  EXPECT_EQ(controls_.Text("编辑框_补仓4"), "8");
+  EXPECT_EQ(controls_.Text(controls::kHoldingQuantityBox), "1000");
+  EXPECT_EQ(controls_.Text(controls::kHoldingCostBox), "10");
+  EXPECT_EQ(controls_.Text(controls::kTradeQuantityBox), "1000");
+  EXPECT_EQ(controls_.Text(controls::kTradePriceBox), "8");
   ExpectResult("2000", "9");
 }
 
 TEST_F(PositionCostTest, ARateButtonAfterReduceLeavesNeitherModeChecked) {
-  controls_.ClickRadio("单选框5");
+  controls_.ClickRadio(controls::kReduceModeButton);
   calculators_.SelectReduceMode();
-  controls_.ClickRadio("单选框2");
+  controls_.ClickRadio(controls::kRate20Button);
   calculators_.SelectRate20();
-  EXPECT_EQ(controls_.Checked("单选框4"), 0);
-  EXPECT_EQ(controls_.Checked("单选框5"), 0);
+  EXPECT_EQ(controls_.Checked(controls::kAddModeButton), 0);
+  EXPECT_EQ(controls_.Checked(controls::kReduceModeButton), 0);
   ExpectCaptions("减仓成本计算", "减仓数量", "减仓价格", "减仓后成本");
 
   Calculate("1000", "10", "400", "12");

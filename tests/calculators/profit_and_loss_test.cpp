@@ -22,18 +22,18 @@ struct Outputs {
 class ProfitAndLossTest : public ::testing::Test {
  protected:
   void Calculate(const char* quantity, const char* cost, const char* target) {
-    controls_.SetText("编辑框盈亏计算1", quantity);
-    controls_.SetText("编辑框盈亏计算2", cost);
-    controls_.SetText("编辑框盈亏计算4", target);
+    controls_.SetText(controls::kProfitQuantityBox, quantity);
+    controls_.SetText(controls::kProfitCostBox, cost);
+    controls_.SetText(controls::kProfitTargetBox, target);
     calculators_.CalculateProfitAndLoss();
   }
 
   void ExpectOutputs(const Outputs& expected) {
-    EXPECT_EQ(controls_.Text("标签17"), expected.capital);
-    EXPECT_EQ(controls_.Text("标签18"), expected.profit);
-    EXPECT_EQ(controls_.Text("标签20"), expected.change);
-    EXPECT_EQ(controls_.TextColor("标签18"), expected.profitColour);
-    EXPECT_EQ(controls_.TextColor("标签20"), expected.changeColour);
+    EXPECT_EQ(controls_.Text(controls::kCapitalLabel), expected.capital);
+    EXPECT_EQ(controls_.Text(controls::kProfitLabel), expected.profit);
+    EXPECT_EQ(controls_.Text(controls::kChangeLabel), expected.change);
+    EXPECT_EQ(controls_.TextColor(controls::kProfitLabel), expected.profitColour);
+    EXPECT_EQ(controls_.TextColor(controls::kChangeLabel), expected.changeColour);
   }
 
   MemoryControls controls_;
@@ -166,12 +166,14 @@ TEST_F(ProfitAndLossTest, ShowsWhatTheInputsAllow) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    for (const char* label : {"标签17", "标签18", "标签20"}) {
+    for (const controls::Label label :
+         {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}) {
       controls_.SetTextColor(label, kEarlier);
     }
     Calculate(row.quantity, row.cost, row.target);
     ExpectOutputs(row.expected);
-    EXPECT_EQ(controls_.TextColor("标签17"), kEarlier) << "the capital is never coloured";
+    EXPECT_EQ(controls_.TextColor(controls::kCapitalLabel), kEarlier)
+        << "the capital is never coloured";
   }
 }
 

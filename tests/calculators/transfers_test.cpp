@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "calculators/calculators.h"
 #include "memory_controls.h"
@@ -11,35 +12,37 @@ namespace {
 
 constexpr Colour kLoss = 0x808000;
 
-const char* const kBoxes[] = {
-    "编辑框盈亏计算1", "编辑框盈亏计算2", "编辑框盈亏计算4", "标签17",
-    "标签18",          "标签20",          "编辑框_补仓1",    "编辑框_补仓2",
-    "编辑框_补仓3",    "编辑框_补仓4",    "编辑框_总持仓",   "编辑框_均价MY",
+const std::string_view kBoxes[] = {
+    controls::kProfitQuantityBox,  controls::kProfitCostBox,    controls::kProfitTargetBox,
+    controls::kCapitalLabel,       controls::kProfitLabel,      controls::kChangeLabel,
+    controls::kHoldingQuantityBox, controls::kHoldingCostBox,   controls::kTradeQuantityBox,
+    controls::kTradePriceBox,      controls::kTotalQuantityBox, controls::kAverageCostBox,
 };
 
 class TransfersTest : public ::testing::Test {
  protected:
   // Texts that no number rule has touched: grouped, full-width, special, blank and empty.
   void FillBoxes() {
-    const std::map<std::string, std::string> texts = {
-        {"编辑框盈亏计算1", "1,000"},  {"编辑框盈亏计算2", "１２．５"},
-        {"编辑框盈亏计算4", "1.#INF"}, {"标签17", "10,000"},
-        {"标签18", "-2,000"},          {"标签20", "-20"},
-        {"编辑框_补仓1", "300"},       {"编辑框_补仓2", "abc"},
-        {"编辑框_补仓3", ""},          {"编辑框_补仓4", "-1.#IND"},
-        {"编辑框_总持仓", "0"},        {"编辑框_均价MY", " 9.5 "},
+    const std::map<std::string_view, std::string> texts = {
+        {controls::kProfitQuantityBox, "1,000"}, {controls::kProfitCostBox, "１２．５"},
+        {controls::kProfitTargetBox, "1.#INF"},  {controls::kCapitalLabel, "10,000"},
+        {controls::kProfitLabel, "-2,000"},      {controls::kChangeLabel, "-20"},
+        {controls::kHoldingQuantityBox, "300"},  {controls::kHoldingCostBox, "abc"},
+        {controls::kTradeQuantityBox, ""},       {controls::kTradePriceBox, "-1.#IND"},
+        {controls::kTotalQuantityBox, "0"},      {controls::kAverageCostBox, " 9.5 "},
     };
     for (const auto& [box, text] : texts) {
       controls_.SetText(box, text);
     }
-    for (const char* label : {"标签17", "标签18", "标签20"}) {
+    for (const controls::Label label :
+         {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}) {
       controls_.SetTextColor(label, kLoss);
     }
   }
 
-  std::map<std::string, std::string> Texts() const {
-    std::map<std::string, std::string> texts;
-    for (const char* box : kBoxes) {
+  std::map<std::string_view, std::string> Texts() const {
+    std::map<std::string_view, std::string> texts;
+    for (const std::string_view box : kBoxes) {
       texts[box] = controls_.Text(box);
     }
     return texts;
@@ -53,49 +56,52 @@ TEST_F(TransfersTest, EachTransferCopiesOrSetsTextsAndNothingElse) {
   struct Row {
     const char* name;
     void (Calculators::*transfer)();
-    std::map<std::string, std::string> changes;
+    std::map<std::string_view, std::string> changes;
   };
   const Row rows[] = {
       {"clear profit and loss",
        &Calculators::ClearProfitAndLoss,
-       {{"编辑框盈亏计算1", ""},
-        {"编辑框盈亏计算2", ""},
-        {"编辑框盈亏计算4", ""},
-        {"标签17", "-"},
-        {"标签18", "-"},
-        {"标签20", "-"}}},
+       {{controls::kProfitQuantityBox, ""},
+        {controls::kProfitCostBox, ""},
+        {controls::kProfitTargetBox, ""},
+        {controls::kCapitalLabel, "-"},
+        {controls::kProfitLabel, "-"},
+        {controls::kChangeLabel, "-"}}},
       {"swap cost and target",
        &Calculators::SwapCostAndTarget,
-       {{"编辑框盈亏计算2", "1.#INF"}, {"编辑框盈亏计算4", "１２．５"}}},
+       {{controls::kProfitCostBox, "1.#INF"}, {controls::kProfitTargetBox, "１２．５"}}},
       {"export down to position cost",
        &Calculators::ExportToPositionCost,
-       {{"编辑框_补仓1", "1,000"}, {"编辑框_补仓2", "１２．５"}}},
+       {{controls::kHoldingQuantityBox, "1,000"}, {controls::kHoldingCostBox, "１２．５"}}},
       {"export the holding up",
        &Calculators::ExportHoldingToProfitAndLoss,
-       {{"编辑框盈亏计算1", "300"}, {"编辑框盈亏计算2", "abc"}}},
+       {{controls::kProfitQuantityBox, "300"}, {controls::kProfitCostBox, "abc"}}},
       {"export the results up",
        &Calculators::ExportResultToProfitAndLoss,
-       {{"编辑框盈亏计算1", "0"}, {"编辑框盈亏计算2", " 9.5 "}, {"编辑框盈亏计算4", "-1.#IND"}}},
+       {{controls::kProfitQuantityBox, "0"},
+        {controls::kProfitCostBox, " 9.5 "},
+        {controls::kProfitTargetBox, "-1.#IND"}}},
       {"clear position cost",
        &Calculators::ClearPositionCost,
-       {{"编辑框_补仓1", ""},
-        {"编辑框_补仓2", ""},
-        {"编辑框_补仓3", ""},
-        {"编辑框_补仓4", ""},
-        {"编辑框_总持仓", ""},
-        {"编辑框_均价MY", ""}}},
+       {{controls::kHoldingQuantityBox, ""},
+        {controls::kHoldingCostBox, ""},
+        {controls::kTradeQuantityBox, ""},
+        {controls::kTradePriceBox, ""},
+        {controls::kTotalQuantityBox, ""},
+        {controls::kAverageCostBox, ""}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     FillBoxes();
-    std::map<std::string, std::string> expected = Texts();
+    std::map<std::string_view, std::string> expected = Texts();
     for (const auto& [box, text] : row.changes) {
       expected[box] = text;
     }
     (calculators_.*row.transfer)();
     EXPECT_EQ(Texts(), expected);
-    for (const char* label : {"标签17", "标签18", "标签20"}) {
-      EXPECT_EQ(controls_.TextColor(label), kLoss) << label;
+    for (const controls::Label label :
+         {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}) {
+      EXPECT_EQ(controls_.TextColor(label), kLoss) << label.name;
     }
   }
 }
@@ -104,50 +110,50 @@ TEST_F(TransfersTest, SwappingTwiceRestores) {
   FillBoxes();
   calculators_.SwapCostAndTarget();
   calculators_.SwapCostAndTarget();
-  EXPECT_EQ(controls_.Text("编辑框盈亏计算2"), "１２．５");
-  EXPECT_EQ(controls_.Text("编辑框盈亏计算4"), "1.#INF");
+  EXPECT_EQ(controls_.Text(controls::kProfitCostBox), "１２．５");
+  EXPECT_EQ(controls_.Text(controls::kProfitTargetBox), "1.#INF");
 }
 
 TEST_F(TransfersTest, EmptySourcesEmptyTheirDestinations) {
   FillBoxes();
-  controls_.SetText("编辑框盈亏计算4", "");
+  controls_.SetText(controls::kProfitTargetBox, "");
   calculators_.SwapCostAndTarget();
-  EXPECT_EQ(controls_.Text("编辑框盈亏计算2"), "");
-  EXPECT_EQ(controls_.Text("编辑框盈亏计算4"), "１２．５");
+  EXPECT_EQ(controls_.Text(controls::kProfitCostBox), "");
+  EXPECT_EQ(controls_.Text(controls::kProfitTargetBox), "１２．５");
 
   calculators_.ClearProfitAndLoss();
   calculators_.ExportToPositionCost();
-  EXPECT_EQ(controls_.Text("编辑框_补仓1"), "");
-  EXPECT_EQ(controls_.Text("编辑框_补仓2"), "");
+  EXPECT_EQ(controls_.Text(controls::kHoldingQuantityBox), "");
+  EXPECT_EQ(controls_.Text(controls::kHoldingCostBox), "");
 }
 
 TEST_F(TransfersTest, ResultsExportedBeforeAnyCalculationLeaveProfitAndLossWithPlaceholders) {
-  controls_.SetText("编辑框_补仓4", "12");
+  controls_.SetText(controls::kTradePriceBox, "12");
   calculators_.ExportResultToProfitAndLoss();
   calculators_.CalculateProfitAndLoss();
-  EXPECT_EQ(controls_.Text("标签17"), "-");
-  EXPECT_EQ(controls_.Text("标签18"), "-");
-  EXPECT_EQ(controls_.Text("标签20"), "-");
+  EXPECT_EQ(controls_.Text(controls::kCapitalLabel), "-");
+  EXPECT_EQ(controls_.Text(controls::kProfitLabel), "-");
+  EXPECT_EQ(controls_.Text(controls::kChangeLabel), "-");
 }
 
 TEST_F(TransfersTest, ASoldOutPositionExportedUpDividesByItsZeroCost) {
-  controls_.ClickRadio("单选框5");
+  controls_.ClickRadio(controls::kReduceModeButton);
   calculators_.SelectReduceMode();
-  controls_.SetText("编辑框_补仓1", "1000");
-  controls_.SetText("编辑框_补仓2", "10");
-  controls_.SetText("编辑框_补仓3", "1000");
-  controls_.SetText("编辑框_补仓4", "5");
+  controls_.SetText(controls::kHoldingQuantityBox, "1000");
+  controls_.SetText(controls::kHoldingCostBox, "10");
+  controls_.SetText(controls::kTradeQuantityBox, "1000");
+  controls_.SetText(controls::kTradePriceBox, "5");
   calculators_.CalculatePositionCost();
 
   calculators_.ExportResultToProfitAndLoss();
-  EXPECT_EQ(controls_.Text("编辑框盈亏计算1"), "0");
-  EXPECT_EQ(controls_.Text("编辑框盈亏计算2"), "0");
+  EXPECT_EQ(controls_.Text(controls::kProfitQuantityBox), "0");
+  EXPECT_EQ(controls_.Text(controls::kProfitCostBox), "0");
   calculators_.CalculateProfitAndLoss();
-  EXPECT_EQ(controls_.Text("标签17"), "0");
-  EXPECT_EQ(controls_.Text("标签18"), "0");
-  EXPECT_EQ(controls_.Text("标签20"), "1.#INF");
-  EXPECT_EQ(controls_.TextColor("标签18"), 0x0000FFu);
-  EXPECT_EQ(controls_.TextColor("标签20"), 0x0000FFu);
+  EXPECT_EQ(controls_.Text(controls::kCapitalLabel), "0");
+  EXPECT_EQ(controls_.Text(controls::kProfitLabel), "0");
+  EXPECT_EQ(controls_.Text(controls::kChangeLabel), "1.#INF");
+  EXPECT_EQ(controls_.TextColor(controls::kProfitLabel), 0x0000FFu);
+  EXPECT_EQ(controls_.TextColor(controls::kChangeLabel), 0x0000FFu);
 }
 
 }  // namespace

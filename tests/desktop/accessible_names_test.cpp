@@ -11,49 +11,49 @@ namespace shell {
 namespace {
 
 struct Named {
-  const char* control;
+  std::string_view control;
   const char* name;
 };
 
 // What a screen reader says for each control that takes or shows a value, or does something.
 constexpr Named kAddModeNames[] = {
-    {"单选框1", "10%涨跌幅"},
-    {"单选框2", "20%涨跌幅"},
-    {"单选框3", "5%涨跌幅"},
-    {"编辑框1涨跌停计算1", "股票价格"},
-    {"组合框1", "涨/跌"},
-    {"编辑框2涨跌停计算2", "几个涨跌停"},
-    {"编辑框3涨跌停计算3", "最终价格"},
-    {"按钮1涨跌停计算1", "计算涨停跌停价格"},
-    {"编辑框盈亏计算1", "持仓数量"},
-    {"编辑框盈亏计算2", "持仓成本"},
-    {"按钮2互换", "互换持仓成本和目标价格"},
-    {"编辑框盈亏计算4", "目标价格"},
-    {"标签17", "占用资金"},
-    {"标签18", "资金盈亏数(利润)"},
-    {"标签20", "涨跌幅"},
-    {"按钮3盈亏计算", "计算盈亏"},
-    {"按钮2向下导入", "下导出到补仓加仓成本计算"},
-    {"按钮1", "清空盈亏计算"},
-    {"单选框4", "加仓"},
-    {"单选框5", "减仓"},
-    {"编辑框_补仓1", "持仓数量"},
-    {"编辑框_补仓2", "持仓成本"},
-    {"编辑框_补仓3", "加/补仓数量"},
-    {"编辑框_补仓4", "加/补仓价格"},
-    {"按钮4", "上导出持仓到盈亏计算"},
-    {"编辑框_总持仓", "总持股数量"},
-    {"编辑框_均价MY", "加/补仓后成本"},
-    {"按钮3", "计算补仓加仓成本"},
-    {"按钮5", "清空补仓加仓成本计算"},
-    {"按钮2", "上导出结果到盈亏计算"},
+    {controls::kRate10Button, "10%涨跌幅"},
+    {controls::kRate20Button, "20%涨跌幅"},
+    {controls::kRate5Button, "5%涨跌幅"},
+    {controls::kLimitPriceBox, "股票价格"},
+    {controls::kDirectionBox, "涨/跌"},
+    {controls::kLimitCountBox, "几个涨跌停"},
+    {controls::kLimitResultBox, "最终价格"},
+    {controls::kLimitPriceCalculateButton, "计算涨停跌停价格"},
+    {controls::kProfitQuantityBox, "持仓数量"},
+    {controls::kProfitCostBox, "持仓成本"},
+    {controls::kSwapButton, "互换持仓成本和目标价格"},
+    {controls::kProfitTargetBox, "目标价格"},
+    {controls::kCapitalLabel, "占用资金"},
+    {controls::kProfitLabel, "资金盈亏数(利润)"},
+    {controls::kChangeLabel, "涨跌幅"},
+    {controls::kProfitCalculateButton, "计算盈亏"},
+    {controls::kExportDownButton, "下导出到补仓加仓成本计算"},
+    {controls::kProfitClearButton, "清空盈亏计算"},
+    {controls::kAddModeButton, "加仓"},
+    {controls::kReduceModeButton, "减仓"},
+    {controls::kHoldingQuantityBox, "持仓数量"},
+    {controls::kHoldingCostBox, "持仓成本"},
+    {controls::kTradeQuantityBox, "加/补仓数量"},
+    {controls::kTradePriceBox, "加/补仓价格"},
+    {controls::kExportHoldingButton, "上导出持仓到盈亏计算"},
+    {controls::kTotalQuantityBox, "总持股数量"},
+    {controls::kAverageCostBox, "加/补仓后成本"},
+    {controls::kPositionCalculateButton, "计算补仓加仓成本"},
+    {controls::kPositionClearButton, "清空补仓加仓成本计算"},
+    {controls::kExportResultButton, "上导出结果到盈亏计算"},
 };
 
 // The boxes whose captions change in reduce mode.
 constexpr Named kReduceModeNames[] = {
-    {"编辑框_补仓3", "减仓数量"},
-    {"编辑框_补仓4", "减仓价格"},
-    {"编辑框_均价MY", "减仓后成本"},
+    {controls::kTradeQuantityBox, "减仓数量"},
+    {controls::kTradePriceBox, "减仓价格"},
+    {controls::kAverageCostBox, "减仓后成本"},
 };
 
 class AccessibleNamesTest : public WindowTest {
@@ -67,7 +67,7 @@ class AccessibleNamesTest : public WindowTest {
     return accessible->text(QAccessible::Name).toStdString();
   }
 
-  std::string AccessibleValue(const char* control) {
+  std::string AccessibleValue(std::string_view control) {
     return QAccessible::queryAccessibleInterface(Control<QWidget>(control))
         ->text(QAccessible::Value)
         .toStdString();
@@ -112,19 +112,20 @@ TEST_F(AccessibleNamesTest, ButtonNamesAreDistinct) {
 }
 
 TEST_F(AccessibleNamesTest, NamesFollowTheCaptionsOfTheMode) {
-  Click("单选框5");
+  Click(controls::kReduceModeButton);
   ExpectNames(kReduceModeNames);
-  Click("单选框4");
+  Click(controls::kAddModeButton);
   ExpectNames(kAddModeNames);
 }
 
 // A screen reader reads an output label's name, then what it shows; a caption is read as it is.
 TEST_F(AccessibleNamesTest, LabelsReadOutWhatTheyShow) {
-  TypeText("编辑框盈亏计算1", "1000");
-  TypeText("编辑框盈亏计算2", "10");
-  TypeText("编辑框盈亏计算4", "12.5");
-  Click("按钮3盈亏计算");
-  for (const char* output : {"标签17", "标签18", "标签20"}) {
+  TypeText(controls::kProfitQuantityBox, "1000");
+  TypeText(controls::kProfitCostBox, "10");
+  TypeText(controls::kProfitTargetBox, "12.5");
+  Click(controls::kProfitCalculateButton);
+  for (const std::string_view output :
+       {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}) {
     EXPECT_NE(TextOf(output), "-") << output;
     EXPECT_EQ(AccessibleValue(output), TextOf(output)) << output;
     QAccessibleTextInterface* text =
@@ -132,15 +133,17 @@ TEST_F(AccessibleNamesTest, LabelsReadOutWhatTheyShow) {
     ASSERT_NE(text, nullptr) << output;
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), TextOf(output)) << output;
   }
-  EXPECT_EQ(AccessibleName(Control<QWidget>("标签14")), "占用资金");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Control<QWidget>("标签17"))->role(),
-            QAccessible::StaticText);
+  EXPECT_EQ(AccessibleName(Control<QWidget>(controls::kCapitalCaption)), "占用资金");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Control<QWidget>(controls::kCapitalLabel))->role(),
+      QAccessible::StaticText);
 }
 
 TEST_F(AccessibleNamesTest, ComboBoxGivesItsTextAsValue) {
-  QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Control<QWidget>("组合框1"));
+  QAccessibleInterface* combo =
+      QAccessible::queryAccessibleInterface(Control<QWidget>(controls::kDirectionBox));
   EXPECT_EQ(combo->role(), QAccessible::ComboBox);
-  EXPECT_EQ(AccessibleValue("组合框1"), "涨");
+  EXPECT_EQ(AccessibleValue(controls::kDirectionBox), "涨");
   EXPECT_TRUE(combo->actionInterface()->actionNames().contains(
       QAccessibleActionInterface::showMenuAction()));
 }
@@ -148,12 +151,13 @@ TEST_F(AccessibleNamesTest, ComboBoxGivesItsTextAsValue) {
 // Radio boxes keep their groups themselves; a screen reader still has to hear radio buttons, and
 // which of them is checked.
 TEST_F(AccessibleNamesTest, RadioBoxesAreRadioButtons) {
-  Click("单选框2");
-  for (const auto& [name, checked] : {std::pair{"单选框1", false}, std::pair{"单选框2", true},
-                                      std::pair{"单选框4", true}, std::pair{"单选框5", false}}) {
+  Click(controls::kRate20Button);
+  for (const auto& [name, checked] :
+       {std::pair{controls::kRate10Button, false}, std::pair{controls::kRate20Button, true},
+        std::pair{controls::kAddModeButton, true}, std::pair{controls::kReduceModeButton, false}}) {
     QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(Control<QWidget>(name));
-    EXPECT_EQ(radio->role(), QAccessible::RadioButton) << name;
-    EXPECT_EQ(radio->state().checked, checked) << name;
+    EXPECT_EQ(radio->role(), QAccessible::RadioButton) << name.name;
+    EXPECT_EQ(radio->state().checked, checked) << name.name;
   }
 }
 
@@ -173,18 +177,19 @@ TEST_F(AccessibleNamesTest, TheTreeHoldsEveryControlButTheTipProviders) {
       pending.append(child);
     }
   }
-  for (const ControlSpec& row : Layout()) {
-    EXPECT_EQ(inTree.contains(QString::fromUtf8(row.name)), row.kind != Kind::TipProvider)
-        << row.name;
+  for (const ControlSpec& row : kLayout) {
+    EXPECT_EQ(inTree.contains(QString::fromUtf8(row.control.name)),
+              row.control.kind != Kind::TipProvider)
+        << row.control.name;
   }
 }
 
 TEST_F(AccessibleNamesTest, PressingARadioBoxClicksIt) {
-  QAccessible::queryAccessibleInterface(Control<QWidget>("单选框5"))
+  QAccessible::queryAccessibleInterface(Control<QWidget>(controls::kReduceModeButton))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_TRUE(Control<QAbstractButton>("单选框5")->isChecked());
-  EXPECT_EQ(TextOf("标签_补仓3"), "减仓数量");
+  EXPECT_TRUE(Control<QAbstractButton>(controls::kReduceModeButton)->isChecked());
+  EXPECT_EQ(TextOf(controls::kTradeQuantityCaption), "减仓数量");
 }
 
 }  // namespace

@@ -24,19 +24,20 @@ TEST_F(HighDpiTest, ScreenshotHasTwiceThePixelsOfTheSameLogicalSize) {
 }
 
 TEST_F(HighDpiTest, ControlsKeepTheirLogicalPlaces) {
-  for (const ControlSpec& spec : Layout()) {
-    if (spec.kind == Kind::TipProvider) {
+  for (const ControlSpec& spec : kLayout) {
+    if (spec.control.kind == Kind::TipProvider) {
       continue;  // has no rectangle on screen
     }
     const QRect expected(spec.place.x, spec.place.y, spec.size.width, spec.size.height);
-    EXPECT_EQ(Control<QWidget>(spec.name)->geometry(), expected) << spec.name;
+    EXPECT_EQ(Control<QWidget>(spec.control.name)->geometry(), expected) << spec.control.name;
   }
 }
 
 // An enlarged ratio-1 picture repeats each pixel in a 2 x 2 block; text drawn at device resolution
 // puts its anti-aliased edges on single pixels, so most blocks that carry ink are not uniform.
 TEST_F(HighDpiTest, TextIsDrawnAtDeviceResolution) {
-  for (const char* name : {"标签9", "标签1", "标签16"}) {
+  for (const std::string_view name :
+       {controls::kLimitPriceTitle, controls::kLimitPriceCaption, controls::kProfitCaption}) {
     const QImage image = Control<QWidget>(name)->grab().toImage();
     ASSERT_EQ(image.width() % 2, 0);
     const QRgb background = image.pixel(0, image.height() / 2);

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "shell/find_control.h"
 #include "shell/startup.h"
 
 namespace {
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
   } else if (failure == "incomplete") {
     seams.buildWindow = [] {
       auto window = std::make_unique<shell::MainWindow>();
-      delete window->findChild<QWidget*>(QStringLiteral("按钮5"));
+      delete &shell::FindControl<QWidget>(*window, shell::controls::kPositionClearButton);
       return window;
     };
   } else {

@@ -36,10 +36,13 @@ constexpr std::size_t kEventsShownOnFailure = 12;
 constexpr unsigned kRestOdds = 100;
 constexpr int kRestMs = 700;
 
-constexpr std::array kRadioGroup = {"单选框1", "单选框2", "单选框3", "单选框5"};
-constexpr std::array kReadOnlyBoxes = {"编辑框3涨跌停计算3", "编辑框_总持仓", "编辑框_均价MY"};
-constexpr std::array kOutputs = {
-    "编辑框3涨跌停计算3", "编辑框_总持仓", "编辑框_均价MY", "标签17", "标签18", "标签20"};
+constexpr std::array kRadioGroup = {controls::kRate10Button, controls::kRate20Button,
+                                    controls::kRate5Button, controls::kReduceModeButton};
+constexpr std::array<std::string_view, 3> kReadOnlyBoxes = {
+    controls::kLimitResultBox, controls::kTotalQuantityBox, controls::kAverageCostBox};
+constexpr std::array<std::string_view, 6> kOutputs = {
+    controls::kLimitResultBox, controls::kTotalQuantityBox, controls::kAverageCostBox,
+    controls::kCapitalLabel,   controls::kProfitLabel,      controls::kChangeLabel};
 
 struct Key {
   Qt::Key key;
@@ -186,7 +189,7 @@ class MonkeyTest : public WindowTest {
 
   // Focuses the direction box and moves its pick with a key, as a user choosing from the list.
   void PickDirection(std::mt19937_64& random) {
-    auto* combo = Control<QComboBox>("组合框1");
+    auto* combo = Control<QComboBox>(controls::kDirectionBox);
     const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
     const Qt::Key key = keys[random() % std::size(keys)];
     Log(QStringLiteral("pick in 组合框1 with key %1").arg(key, 0, 16));
@@ -247,7 +250,7 @@ class MonkeyTest : public WindowTest {
       return "the window is gone";
     }
     int checked = 0;
-    for (const char* name : kRadioGroup) {
+    for (const std::string_view name : kRadioGroup) {
       checked += Control<QAbstractButton>(name)->isChecked() ? 1 : 0;
     }
     if (checked > 1) {
@@ -261,7 +264,7 @@ class MonkeyTest : public WindowTest {
         return broken;
       }
     }
-    for (const char* name : kOutputs) {
+    for (const std::string_view name : kOutputs) {
       const std::string text = TextOf(name);
       if (!reliability::IsOutputText(text)) {
         return std::string(name) + " shows \"" + text + "\"";
@@ -272,8 +275,9 @@ class MonkeyTest : public WindowTest {
 
   std::string OutputTexts() {
     std::string texts;
-    for (const char* name : kOutputs) {
-      texts += "[" + TextOf(name) + "] ";
+    for (const std::string_view name : kOutputs) {
+      // Appended piece by piece: MinGW's GCC 12 warns falsely (-Wrestrict) on "[" + string.
+      texts.append("[").append(TextOf(name)).append("] ");
     }
     return texts;
   }

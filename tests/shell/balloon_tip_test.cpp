@@ -29,7 +29,7 @@ class BalloonTipTest : public WindowTest {
     WindowTest::TearDown();
   }
 
-  void RestOn(const char* name) {
+  void RestOn(std::string_view name) {
     auto* target = Control<QWidget>(name);
     QTest::mouseMove(target, target->rect().center());
   }
@@ -49,10 +49,12 @@ class BalloonTipTest : public WindowTest {
 
 TEST_F(BalloonTipTest, ShowsEachExportButtonsTipAfterThePointerRestsOnIt) {
   struct Case {
-    const char* target;
+    std::string_view target;
     const char* text;
   };
-  const Case cases[] = {{"按钮2向下导入", kExportDown}, {"按钮4", kExportUp}, {"按钮2", kExportUp}};
+  const Case cases[] = {{controls::kExportDownButton, kExportDown},
+                        {controls::kExportHoldingButton, kExportUp},
+                        {controls::kExportResultButton, kExportUp}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     RestOn(c.target);
@@ -66,7 +68,7 @@ TEST_F(BalloonTipTest, ShowsEachExportButtonsTipAfterThePointerRestsOnIt) {
 }
 
 TEST_F(BalloonTipTest, IsATopLevelToolTipIn9PointSongBelowItsTarget) {
-  RestOn("按钮4");
+  RestOn(controls::kExportHoldingButton);
   ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
   EXPECT_TRUE(balloon_->isWindow());
   EXPECT_EQ(balloon_->windowType(), Qt::ToolTip);
@@ -75,7 +77,7 @@ TEST_F(BalloonTipTest, IsATopLevelToolTipIn9PointSongBelowItsTarget) {
   const QString song = QString::fromUtf8("宋体");
   EXPECT_EQ(QFontInfo(balloon_->font()).family(),
             QFontDatabase::families().contains(song) ? song : QStringLiteral("WenQuanYi Zen Hei"));
-  const QWidget* target = Control<QWidget>("按钮4");
+  const QWidget* target = Control<QWidget>(controls::kExportHoldingButton);
   const QRect targetOnScreen(target->mapToGlobal(QPoint(0, 0)), target->size());
   EXPECT_EQ(balloon_->geometry().top(), targetOnScreen.bottom() + 1);
   EXPECT_LE(balloon_->geometry().left(), targetOnScreen.center().x());
@@ -84,7 +86,7 @@ TEST_F(BalloonTipTest, IsATopLevelToolTipIn9PointSongBelowItsTarget) {
 }
 
 TEST_F(BalloonTipTest, HidesThreeSecondsAfterShowing) {
-  RestOn("按钮2");
+  RestOn(controls::kExportResultButton);
   ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
   QTest::qWait(2500);
   EXPECT_TRUE(balloon_->isVisible());
@@ -92,14 +94,16 @@ TEST_F(BalloonTipTest, HidesThreeSecondsAfterShowing) {
 }
 
 TEST_F(BalloonTipTest, AClickOnTheTargetHidesIt) {
-  RestOn("按钮2向下导入");
+  RestOn(controls::kExportDownButton);
   ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
-  Click("按钮2向下导入");
+  Click(controls::kExportDownButton);
   EXPECT_FALSE(balloon_->isVisible());
 }
 
 TEST_F(BalloonTipTest, ControlsWithoutATipShowNone) {
-  for (const char* name : {"按钮3", "按钮1", "气球提示框3"}) {
+  for (const std::string_view name :
+       {controls::kPositionCalculateButton.name, controls::kProfitClearButton.name,
+        controls::kSpareTip.name}) {
     RestOn(name);
   }
   QTest::qWait(1000);

@@ -18,11 +18,11 @@ class ComboBoxTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    properties_.emplace(Window(), Layout());
-    combo_ = Control<QComboBox>("组合框1");
+    properties_.emplace(Window(), kLayout);
+    combo_ = Control<QComboBox>(controls::kDirectionBox);
   }
 
-  int SelectedIndex() { return properties_->SelectedIndex("组合框1"); }
+  int SelectedIndex() { return properties_->SelectedIndex(controls::kDirectionBox); }
 
   // Replaces the text field's text by typing, one key event per character.
   void TypeInto(const QString& text) {
@@ -56,14 +56,14 @@ TEST_F(ComboBoxTest, StartsWithRiseSelectedAndIsNoTabStop) {
 TEST_F(ComboBoxTest, TypingAnItemsTextSelectsNothingEvenAfterLeavingTheBox) {
   TypeInto("跌");
   EXPECT_EQ(SelectedIndex(), -1);
-  Click("编辑框1涨跌停计算1");
-  EXPECT_EQ(TextOf("组合框1"), "跌");
+  Click(controls::kLimitPriceBox);
+  EXPECT_EQ(TextOf(controls::kDirectionBox), "跌");
   EXPECT_EQ(SelectedIndex(), -1);
 
   TypeInto("涨");
   QTest::keyClick(combo_->lineEdit(), Qt::Key_Return);
-  Click("编辑框1涨跌停计算1");
-  EXPECT_EQ(TextOf("组合框1"), "涨");
+  Click(controls::kLimitPriceBox);
+  EXPECT_EQ(TextOf(controls::kDirectionBox), "涨");
   EXPECT_EQ(SelectedIndex(), -1);
   EXPECT_EQ(combo_->count(), 2);
 }
@@ -90,7 +90,7 @@ TEST_F(ComboBoxTest, TheInputMethodIsToldWhereTheCaretIs) {
   commit.setCommitString(QString::fromUtf8("跌"));
   QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
   EXPECT_GT(updates.count(), 0);
-  EXPECT_EQ(TextOf("组合框1"), "涨跌");
+  EXPECT_EQ(TextOf(controls::kDirectionBox), "涨跌");
   EXPECT_EQ(SelectedIndex(), -1);
 
   // The caret moved by a key, before the next word is composed.
@@ -104,7 +104,7 @@ TEST_F(ComboBoxTest, TheInputMethodIsToldWhereTheCaretIs) {
 TEST_F(ComboBoxTest, PickingFromTheListSelectsTheItem) {
   TypeInto("x");
   PickFromList(1);
-  EXPECT_EQ(TextOf("组合框1"), "跌");
+  EXPECT_EQ(TextOf(controls::kDirectionBox), "跌");
   EXPECT_EQ(SelectedIndex(), 1);
 
   TypeInto("涨");

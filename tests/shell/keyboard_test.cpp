@@ -17,36 +17,38 @@
 namespace shell {
 namespace {
 
-constexpr std::array<const char*, 26> kExpectedTabOrder = {
-    "编辑框1涨跌停计算1",
-    "编辑框2涨跌停计算2",
-    "编辑框3涨跌停计算3",
-    "按钮1涨跌停计算1",
-    "单选框1",
-    "单选框2",
-    "单选框3",
-    "编辑框盈亏计算1",
-    "编辑框盈亏计算2",
-    "编辑框盈亏计算4",
-    "按钮3盈亏计算",
-    "按钮1",
-    "按钮3",
-    "编辑框_均价MY",
-    "编辑框_总持仓",
-    "编辑框_补仓4",
-    "编辑框_补仓3",
-    "编辑框_补仓2",
-    "编辑框_补仓1",
-    "按钮2互换",
-    "按钮2向下导入",
-    "按钮4",
-    "按钮2",
-    "单选框4",
-    "单选框5",
-    "按钮5",
+constexpr std::array<std::string_view, 26> kExpectedTabOrder = {
+    controls::kLimitPriceBox,
+    controls::kLimitCountBox,
+    controls::kLimitResultBox,
+    controls::kLimitPriceCalculateButton,
+    controls::kRate10Button,
+    controls::kRate20Button,
+    controls::kRate5Button,
+    controls::kProfitQuantityBox,
+    controls::kProfitCostBox,
+    controls::kProfitTargetBox,
+    controls::kProfitCalculateButton,
+    controls::kProfitClearButton,
+    controls::kPositionCalculateButton,
+    controls::kAverageCostBox,
+    controls::kTotalQuantityBox,
+    controls::kTradePriceBox,
+    controls::kTradeQuantityBox,
+    controls::kHoldingCostBox,
+    controls::kHoldingQuantityBox,
+    controls::kSwapButton,
+    controls::kExportDownButton,
+    controls::kExportHoldingButton,
+    controls::kExportResultButton,
+    controls::kAddModeButton,
+    controls::kReduceModeButton,
+    controls::kPositionClearButton,
 };
 
-constexpr std::array<const char*, 4> kWindowRadios = {"单选框1", "单选框2", "单选框3", "单选框5"};
+constexpr std::array<std::string_view, 4> kWindowRadios = {
+    controls::kRate10Button, controls::kRate20Button, controls::kRate5Button,
+    controls::kReduceModeButton};
 
 template <class Case>
 std::string RowName(const ::testing::TestParamInfo<Case>& row) {
@@ -85,11 +87,11 @@ class KeyboardTest : public WindowTest {
     return "(no focus)";
   }
 
-  void Focus(const char* name) { Control<QWidget>(name)->setFocus(Qt::OtherFocusReason); }
+  void Focus(std::string_view name) { Control<QWidget>(name)->setFocus(Qt::OtherFocusReason); }
 
   // Clicks into the control, into the text field for the combo box (a click on its middle could
   // open the list), and types the ASCII text.
-  void ClickAndType(const char* name, const char* text) {
+  void ClickAndType(std::string_view name, const char* text) {
     QWidget* target = Control<QWidget>(name);
     if (auto* combo = qobject_cast<QComboBox*>(target)) {
       target = combo->lineEdit();
@@ -100,7 +102,7 @@ class KeyboardTest : public WindowTest {
 };
 
 TEST_F(KeyboardTest, FocusStartsInThePriceBox) {
-  EXPECT_EQ(FocusName(), "编辑框1涨跌停计算1");
+  EXPECT_EQ(FocusName(), controls::kLimitPriceBox.name);
 }
 
 // ---- Tab and Shift+Tab ----
@@ -126,45 +128,45 @@ TEST_F(KeyboardTest, ShiftTabVisitsEveryStopBackwardsAndWrapsRound) {
 
 TEST_F(KeyboardTest, TabWithShiftHeldGoesBackToo) {
   Press(Qt::Key_Tab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusName(), "按钮5");
+  EXPECT_EQ(FocusName(), controls::kPositionClearButton.name);
 }
 
 // The unchecked radio buttons and the read-only boxes are stops like any other.
 TEST_F(KeyboardTest, UncheckedRadiosAndReadOnlyBoxesAreStops) {
-  Focus("按钮1涨跌停计算1");
+  Focus(controls::kLimitPriceCalculateButton);
   Press(Qt::Key_Tab);
   Press(Qt::Key_Tab);
-  EXPECT_EQ(FocusName(), "单选框2");
-  ASSERT_FALSE(Control<QRadioButton>("单选框2")->isChecked());
-  Focus("按钮3");
+  EXPECT_EQ(FocusName(), controls::kRate20Button.name);
+  ASSERT_FALSE(Control<QRadioButton>(controls::kRate20Button)->isChecked());
+  Focus(controls::kPositionCalculateButton);
   Press(Qt::Key_Tab);
-  EXPECT_EQ(FocusName(), "编辑框_均价MY");
+  EXPECT_EQ(FocusName(), controls::kAverageCostBox.name);
 }
 
 TEST_F(KeyboardTest, HiddenAndDisabledStopsArePassedOver) {
-  Control<QWidget>("编辑框2涨跌停计算2")->hide();
-  Control<QWidget>("编辑框3涨跌停计算3")->setEnabled(false);
+  Control<QWidget>(controls::kLimitCountBox)->hide();
+  Control<QWidget>(controls::kLimitResultBox)->setEnabled(false);
   Press(Qt::Key_Tab);
-  EXPECT_EQ(FocusName(), "按钮1涨跌停计算1");
+  EXPECT_EQ(FocusName(), controls::kLimitPriceCalculateButton.name);
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusName(), "编辑框1涨跌停计算1");
+  EXPECT_EQ(FocusName(), controls::kLimitPriceBox.name);
 }
 
 // The combo box is no stop; Tab goes on from its place between the price and the count box.
 TEST_F(KeyboardTest, TabFromTheComboBoxGoesOnFromItsPlace) {
-  ClickAndType("组合框1", "");
-  ASSERT_EQ(FocusName(), "组合框1");
+  ClickAndType(controls::kDirectionBox, "");
+  ASSERT_EQ(FocusName(), controls::kDirectionBox.name);
   Press(Qt::Key_Tab);
-  EXPECT_EQ(FocusName(), "编辑框2涨跌停计算2");
-  ClickAndType("组合框1", "");
+  EXPECT_EQ(FocusName(), controls::kLimitCountBox.name);
+  ClickAndType(controls::kDirectionBox, "");
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusName(), "编辑框1涨跌停计算1");
+  EXPECT_EQ(FocusName(), controls::kLimitPriceBox.name);
 }
 
 TEST_F(KeyboardTest, TabIntoAnEditBoxSelectsItsText) {
   Press(Qt::Key_Tab);
-  auto* count = Control<QLineEdit>("编辑框2涨跌停计算2");
-  ASSERT_EQ(FocusName(), "编辑框2涨跌停计算2");
+  auto* count = Control<QLineEdit>(controls::kLimitCountBox);
+  ASSERT_EQ(FocusName(), controls::kLimitCountBox.name);
   EXPECT_EQ(count->selectedText(), "1");
 }
 
@@ -172,8 +174,8 @@ TEST_F(KeyboardTest, TabIntoAnEditBoxSelectsItsText) {
 
 struct EscCase {
   const char* name;
-  const char* focus;  // clicked first
-  const char* typed;  // then typed, ASCII
+  std::string_view focus;  // clicked first
+  const char* typed;       // then typed, ASCII
 };
 
 class EscTest : public KeyboardTest, public ::testing::WithParamInterface<EscCase> {};
@@ -191,14 +193,14 @@ TEST_P(EscTest, ClosesTheWindowAtOnce) {
   Window().removeEventFilter(&closes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, EscTest,
-                         ::testing::Values(EscCase{"typing_in_the_price_box", "编辑框1涨跌停计算1",
-                                                   "12.5"},
-                                           EscCase{"typing_in_the_combo_box", "组合框1", "x"},
-                                           EscCase{"on_a_read_only_box", "编辑框_均价MY", ""},
-                                           EscCase{"on_a_button", "按钮1涨跌停计算1", ""},
-                                           EscCase{"on_a_radio_button", "单选框3", ""}),
-                         RowName<EscCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Controls, EscTest,
+    ::testing::Values(EscCase{"typing_in_the_price_box", controls::kLimitPriceBox, "12.5"},
+                      EscCase{"typing_in_the_combo_box", controls::kDirectionBox, "x"},
+                      EscCase{"on_a_read_only_box", controls::kAverageCostBox, ""},
+                      EscCase{"on_a_button", controls::kLimitPriceCalculateButton, ""},
+                      EscCase{"on_a_radio_button", controls::kRate5Button, ""}),
+    RowName<EscCase>);
 
 // The whole program: Esc pressed while typing ends the real event loop, with exit code 0.
 TEST(EscExitTest, EscWhileTypingEndsTheProgramWithCodeZero) {
@@ -230,9 +232,9 @@ TEST(EscExitTest, EscWhileTypingEndsTheProgramWithCodeZero) {
 
 struct ArrowCase {
   const char* name;
-  const char* from;
+  std::string_view from;
   Qt::Key key;
-  const char* to;
+  std::string_view to;
 };
 
 class ArrowTest : public KeyboardTest, public ::testing::WithParamInterface<ArrowCase> {};
@@ -250,46 +252,54 @@ TEST_P(ArrowTest, MovesTheCheckAndRaisesTheClick) {
   EXPECT_EQ(FocusName(), c.to);
   EXPECT_EQ(targetClicks.count(), 1);
   EXPECT_EQ(sourceClicks.count(), 0);
-  for (const char* radio : kWindowRadios) {
+  for (const std::string_view radio : kWindowRadios) {
     EXPECT_EQ(Control<QRadioButton>(radio)->isChecked(), radio == std::string(c.to)) << radio;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ArrowTest,
-    ::testing::Values(ArrowCase{"right_10_to_20", "单选框1", Qt::Key_Right, "单选框2"},
-                      ArrowCase{"down_20_to_5", "单选框2", Qt::Key_Down, "单选框3"},
-                      ArrowCase{"right_5_to_reduce", "单选框3", Qt::Key_Right, "单选框5"},
-                      ArrowCase{"down_reduce_wraps_to_10", "单选框5", Qt::Key_Down, "单选框1"},
-                      ArrowCase{"left_10_wraps_to_reduce", "单选框1", Qt::Key_Left, "单选框5"},
-                      ArrowCase{"up_reduce_to_5", "单选框5", Qt::Key_Up, "单选框3"},
-                      ArrowCase{"left_20_to_10", "单选框2", Qt::Key_Left, "单选框1"}),
+    ::testing::Values(
+        ArrowCase{"right_10_to_20", controls::kRate10Button, Qt::Key_Right,
+                  controls::kRate20Button},
+        ArrowCase{"down_20_to_5", controls::kRate20Button, Qt::Key_Down, controls::kRate5Button},
+        ArrowCase{"right_5_to_reduce", controls::kRate5Button, Qt::Key_Right,
+                  controls::kReduceModeButton},
+        ArrowCase{"down_reduce_wraps_to_10", controls::kReduceModeButton, Qt::Key_Down,
+                  controls::kRate10Button},
+        ArrowCase{"left_10_wraps_to_reduce", controls::kRate10Button, Qt::Key_Left,
+                  controls::kReduceModeButton},
+        ArrowCase{"up_reduce_to_5", controls::kReduceModeButton, Qt::Key_Up,
+                  controls::kRate5Button},
+        ArrowCase{"left_20_to_10", controls::kRate20Button, Qt::Key_Left, controls::kRate10Button}),
     RowName<ArrowCase>);
 
 TEST_F(KeyboardTest, ArrowMovingTheCheckRunsTheBoundOperation) {
-  Click("单选框3");
+  Click(controls::kRate5Button);
   Press(Qt::Key_Right);  // to 减仓: the position cost calculator switches to reduce mode
-  EXPECT_FALSE(Control<QRadioButton>("单选框4")->isChecked());
-  const std::string reduceTitle = TextOf("标签6");
+  EXPECT_FALSE(Control<QRadioButton>(controls::kAddModeButton)->isChecked());
+  const std::string reduceTitle = TextOf(controls::kPositionTitle);
   Press(Qt::Key_Right);  // back to 10 %
-  Click("单选框4");
-  EXPECT_NE(TextOf("标签6"), reduceTitle);
+  Click(controls::kAddModeButton);
+  EXPECT_NE(TextOf(controls::kPositionTitle), reduceTitle);
 }
 
 TEST_F(KeyboardTest, ArrowsLeaveTheLoneAddModeButtonAsItIs) {
-  Click("单选框4");
-  ASSERT_EQ(FocusName(), "单选框4");
+  Click(controls::kAddModeButton);
+  ASSERT_EQ(FocusName(), controls::kAddModeButton.name);
   std::vector<std::unique_ptr<QSignalSpy>> clicks;
-  for (const char* radio : {"单选框1", "单选框2", "单选框3", "单选框4", "单选框5"}) {
+  for (const std::string_view radio :
+       {controls::kRate10Button, controls::kRate20Button, controls::kRate5Button,
+        controls::kAddModeButton, controls::kReduceModeButton}) {
     clicks.push_back(
         std::make_unique<QSignalSpy>(Control<QRadioButton>(radio), &QAbstractButton::clicked));
   }
   for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
     Press(key);
-    EXPECT_EQ(FocusName(), "单选框4") << "after key " << key;
+    EXPECT_EQ(FocusName(), controls::kAddModeButton.name) << "after key " << key;
   }
-  EXPECT_TRUE(Control<QRadioButton>("单选框4")->isChecked());
-  EXPECT_TRUE(Control<QRadioButton>("单选框1")->isChecked());
+  EXPECT_TRUE(Control<QRadioButton>(controls::kAddModeButton)->isChecked());
+  EXPECT_TRUE(Control<QRadioButton>(controls::kRate10Button)->isChecked());
   for (const auto& spy : clicks) {
     EXPECT_EQ(spy->count(), 0);
   }
@@ -298,38 +308,38 @@ TEST_F(KeyboardTest, ArrowsLeaveTheLoneAddModeButtonAsItIs) {
 // ---- Enter ----
 
 TEST_F(KeyboardTest, EnterPressesNoButton) {
-  TypeText("编辑框1涨跌停计算1", "10");
+  TypeText(controls::kLimitPriceBox, "10");
   Press(Qt::Key_Tab);
   Press(Qt::Key_Tab);
   Press(Qt::Key_Tab);
-  ASSERT_EQ(FocusName(), "按钮1涨跌停计算1");
+  ASSERT_EQ(FocusName(), controls::kLimitPriceCalculateButton.name);
 
   Press(Qt::Key_Return);
   Press(Qt::Key_Enter);
-  EXPECT_EQ(TextOf("编辑框3涨跌停计算3"), "");
-  EXPECT_EQ(FocusName(), "按钮1涨跌停计算1");
+  EXPECT_EQ(TextOf(controls::kLimitResultBox), "");
+  EXPECT_EQ(FocusName(), controls::kLimitPriceCalculateButton.name);
 
   Press(Qt::Key_Space);  // the button does answer the keyboard
-  EXPECT_EQ(TextOf("编辑框3涨跌停计算3"), "11");
+  EXPECT_EQ(TextOf(controls::kLimitResultBox), "11");
 }
 
 TEST_F(KeyboardTest, EnterInAnEditBoxNeitherMovesTheFocusNorRewrites) {
-  TypeText("编辑框盈亏计算1", "007");
+  TypeText(controls::kProfitQuantityBox, "007");
   Press(Qt::Key_Return);
   Press(Qt::Key_Enter);
-  EXPECT_EQ(FocusName(), "编辑框盈亏计算1");
-  EXPECT_EQ(TextOf("编辑框盈亏计算1"), "007");
+  EXPECT_EQ(FocusName(), controls::kProfitQuantityBox.name);
+  EXPECT_EQ(TextOf(controls::kProfitQuantityBox), "007");
 }
 
 // Qt's combo box picks the item that matches its text on Return; typed text must never pick.
 TEST_F(KeyboardTest, EnterInTheComboBoxPicksNothing) {
-  auto* combo = Control<QComboBox>("组合框1");
-  ClickAndType("组合框1", "");
+  auto* combo = Control<QComboBox>(controls::kDirectionBox);
+  ClickAndType(controls::kDirectionBox, "");
   combo->lineEdit()->selectAll();
   QInputMethodEvent typed;
   typed.setCommitString(QString::fromUtf8("跌"));
   QCoreApplication::sendEvent(combo->lineEdit(), &typed);
-  ASSERT_EQ(TextOf("组合框1"), "跌");
+  ASSERT_EQ(TextOf(controls::kDirectionBox), "跌");
   QSignalSpy activated(combo, &QComboBox::activated);
 
   Press(Qt::Key_Return);
@@ -337,7 +347,7 @@ TEST_F(KeyboardTest, EnterInTheComboBoxPicksNothing) {
 
   EXPECT_EQ(activated.count(), 0);
   EXPECT_EQ(combo->count(), 2);
-  EXPECT_EQ(FocusName(), "组合框1");
+  EXPECT_EQ(FocusName(), controls::kDirectionBox.name);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(LabelTest, ThinBorderFramesTheRectangle) {
 class OutputLabelTest : public WindowTest {
  protected:
   // The ink the text leaves in the label: where its picture differs from the one without text.
-  QRect InkOf(const char* name, const QString& text) {
+  QRect InkOf(std::string_view name, const QString& text) {
     auto* label = Control<Label>(name);
     label->setText(QString());
     const QImage empty = label->grab().toImage();
@@ -173,9 +173,9 @@ class OutputLabelTest : public WindowTest {
     return ink;
   }
 
-  static const ControlSpec& Row(const char* name) {
-    return *std::find_if(Layout().begin(), Layout().end(), [name](const ControlSpec& row) {
-      return std::string_view(row.name) == name;
+  static const ControlSpec& Row(std::string_view name) {
+    return *std::find_if(kLayout.begin(), kLayout.end(), [name](const ControlSpec& row) {
+      return std::string_view(row.control.name) == name;
     });
   }
 
@@ -219,7 +219,7 @@ class OutputLabelTest : public WindowTest {
 }
 
 struct WideCase {
-  const char* label;
+  std::string_view label;
   const char* text;
 };
 
@@ -227,10 +227,13 @@ struct WideCase {
 // a negative amount: each digit has to show, inside the border, on one line.
 TEST_F(OutputLabelTest, AWideNumberIsDrawnSmallerOnOneLineInsideTheBorder) {
   const WideCase cases[] = {
-      {"标签17", "1,249,753,075.047"},     {"标签17", "9,809,471,223,778"},
-      {"标签17", "-1.234567890123e+014"},  {"标签18", "--1,234,066,998,766"},
-      {"标签18", "-1,234,567,890,123.45"}, {"标签20", "-9,999,999.99"},
-      {"标签20", "1234567890123"},
+      {controls::kCapitalLabel, "1,249,753,075.047"},
+      {controls::kCapitalLabel, "9,809,471,223,778"},
+      {controls::kCapitalLabel, "-1.234567890123e+014"},
+      {controls::kProfitLabel, "--1,234,066,998,766"},
+      {controls::kProfitLabel, "-1,234,567,890,123.45"},
+      {controls::kChangeLabel, "-9,999,999.99"},
+      {controls::kChangeLabel, "1234567890123"},
   };
   for (const WideCase& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + c.text);
@@ -249,8 +252,10 @@ TEST_F(OutputLabelTest, AWideNumberIsDrawnSmallerOnOneLineInsideTheBorder) {
 // A number that fits looks exactly as it always did.
 TEST_F(OutputLabelTest, TextThatFitsIsDrawnAsBefore) {
   const WideCase cases[] = {
-      {"标签17", "10,000"},    {"标签17", "83,810.205"}, {"标签17", "-"},      {"标签18", "-2,000"},
-      {"标签18", "3,839.295"}, {"标签20", "-20"},        {"标签20", "1.#INF"}, {"标签20", "4.58"},
+      {controls::kCapitalLabel, "10,000"},   {controls::kCapitalLabel, "83,810.205"},
+      {controls::kCapitalLabel, "-"},        {controls::kProfitLabel, "-2,000"},
+      {controls::kProfitLabel, "3,839.295"}, {controls::kChangeLabel, "-20"},
+      {controls::kChangeLabel, "1.#INF"},    {controls::kChangeLabel, "4.58"},
   };
   for (const WideCase& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + c.text);
@@ -263,25 +268,26 @@ TEST_F(OutputLabelTest, TextThatFitsIsDrawnAsBefore) {
 // The captions are fixed texts and keep their looks, "加/补仓价格" too, which is a little wider
 // than its label.
 TEST_F(OutputLabelTest, CaptionsAreDrawnAsBefore) {
-  for (const ControlSpec& row : Layout()) {
-    if (row.kind == Kind::Label && !row.options.thinBorder) {
-      SCOPED_TRACE(row.name);
-      EXPECT_EQ(Drawn(*Control<Label>(row.name)),
-                DrawnPlainly(*Control<Label>(row.name), row.options));
+  for (const ControlSpec& row : kLayout) {
+    if (row.control.kind == Kind::Label && !row.options.thinBorder) {
+      SCOPED_TRACE(row.control.name);
+      EXPECT_EQ(Drawn(*Control<Label>(row.control.name)),
+                DrawnPlainly(*Control<Label>(row.control.name), row.options));
     }
   }
 }
 
 // The case as a trader met it: the capital employed of a large holding in 标签17.
 TEST_F(OutputLabelTest, CapitalOfALargeHoldingShowsWhole) {
-  TypeText("编辑框盈亏计算1", "123456789");
-  TypeText("编辑框盈亏计算2", "10.123");
-  TypeText("编辑框盈亏计算4", "11");
-  Click("按钮3盈亏计算");
-  const std::string capital = TextOf("标签17");
+  TypeText(controls::kProfitQuantityBox, "123456789");
+  TypeText(controls::kProfitCostBox, "10.123");
+  TypeText(controls::kProfitTargetBox, "11");
+  Click(controls::kProfitCalculateButton);
+  const std::string capital = TextOf(controls::kCapitalLabel);
   ASSERT_EQ(capital, "1,249,753,075.047");
-  const QRect ink = InkOf("标签17", QString::fromStdString(capital));
-  EXPECT_TRUE(ClearOfTheEdge(ink, Control<Label>("标签17")->rect().adjusted(1, 1, -1, -1)));
+  const QRect ink = InkOf(controls::kCapitalLabel, QString::fromStdString(capital));
+  EXPECT_TRUE(
+      ClearOfTheEdge(ink, Control<Label>(controls::kCapitalLabel)->rect().adjusted(1, 1, -1, -1)));
 }
 
 }  // namespace

@@ -30,47 +30,43 @@ const std::map<Kind, const char*> kClassOfKind = {
     {Kind::TipProvider, "shell::TipProvider"},
 };
 
-QString Utf8(const char* text) {
-  return QString::fromUtf8(text);
-}
-
 TEST_F(WindowTest, EveryControlOfTheLayoutIsBuiltOnceWithItsKindParentAndPlace) {
-  ASSERT_EQ(Layout().size(), 59u);
-  for (const ControlSpec& row : Layout()) {
-    SCOPED_TRACE(row.name);
-    const QList<QWidget*> found = Window().findChildren<QWidget*>(Utf8(row.name));
+  for (const ControlSpec& row : kLayout) {
+    SCOPED_TRACE(row.control.name);
+    const QList<QWidget*> found = Window().findChildren<QWidget*>(FromUtf8(row.control.name));
     ASSERT_EQ(found.size(), 1);
     QWidget* control = found.front();
-    EXPECT_TRUE(control->inherits(kClassOfKind.at(row.kind))) << control->metaObject()->className();
-    const QString parent = *row.parent == '\0' ? QString() : Utf8(row.parent);
+    EXPECT_TRUE(control->inherits(kClassOfKind.at(row.control.kind)))
+        << control->metaObject()->className();
+    const QString parent = FromUtf8(row.parent.name);
     EXPECT_EQ(
         control->parentWidget() == &Window() ? QString() : control->parentWidget()->objectName(),
         parent);
     EXPECT_EQ(control->geometry(),
               QRect(row.place.x, row.place.y, row.size.width, row.size.height));
     // A tip provider has no body to show.
-    EXPECT_EQ(control->isVisible(), row.kind != Kind::TipProvider);
+    EXPECT_EQ(control->isVisible(), row.control.kind != Kind::TipProvider);
     EXPECT_TRUE(control->isEnabled());
   }
 }
 
 TEST_F(WindowTest, ControlsStartWithTheirTextsAndStates) {
-  for (const ControlSpec& row : Layout()) {
-    SCOPED_TRACE(row.name);
-    auto* control = Control<QWidget>(row.name);
-    switch (row.kind) {
+  for (const ControlSpec& row : kLayout) {
+    SCOPED_TRACE(row.control.name);
+    auto* control = Control<QWidget>(row.control.name);
+    switch (row.control.kind) {
       case Kind::EditBox:
       case Kind::Label:
       case Kind::Button:
-        EXPECT_EQ(TextOf(row.name), row.text);
+        EXPECT_EQ(TextOf(row.control.name), row.text);
         break;
       case Kind::RadioBox:
-        EXPECT_EQ(TextOf(row.name), row.text);
+        EXPECT_EQ(TextOf(row.control.name), row.text);
         EXPECT_EQ(qobject_cast<QRadioButton*>(control)->isChecked(), row.options.checked);
         break;
       case Kind::ComboBox: {
         auto* combo = qobject_cast<QComboBox*>(control);
-        EXPECT_EQ(TextOf(row.name), row.text);
+        EXPECT_EQ(TextOf(row.control.name), row.text);
         EXPECT_EQ(combo->currentIndex(), 0);
         EXPECT_TRUE(combo->isEditable());
         EXPECT_EQ(combo->count(), static_cast<int>(row.options.items.size()));
@@ -86,41 +82,41 @@ TEST_F(WindowTest, ControlsStartWithTheirTextsAndStates) {
 }
 
 TEST_F(WindowTest, LabelsHaveTheirColours) {
-  for (const ControlSpec& row : Layout()) {
-    if (row.kind != Kind::Label) {
+  for (const ControlSpec& row : kLayout) {
+    if (row.control.kind != Kind::Label) {
       continue;
     }
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(Control<Label>(row.name)->textColor(), ToQColor(row.options.textColour));
+    SCOPED_TRACE(row.control.name);
+    EXPECT_EQ(Control<Label>(row.control.name)->textColor(), ToQColor(row.options.textColour));
   }
 }
 
 TEST_F(WindowTest, TwoRateButtonsAndAddModeStartChecked) {
-  EXPECT_TRUE(Control<QRadioButton>("单选框1")->isChecked());
-  EXPECT_TRUE(Control<QRadioButton>("单选框4")->isChecked());
-  EXPECT_FALSE(Control<QRadioButton>("单选框5")->isChecked());
+  EXPECT_TRUE(Control<QRadioButton>(controls::kRate10Button)->isChecked());
+  EXPECT_TRUE(Control<QRadioButton>(controls::kAddModeButton)->isChecked());
+  EXPECT_FALSE(Control<QRadioButton>(controls::kReduceModeButton)->isChecked());
 }
 
 // Fonts are asked for by face and pixel height. Where the face is not installed its stand-in is
 // the one this machine has always shown (WenQuanYi, as Debian installs it), and shows Chinese.
 TEST_F(WindowTest, FontsAreAskedForByFaceAndHeightAndShowChinese) {
   struct Case {
-    const char* control;
+    std::string_view control;
     const char* face;     // nullptr: the platform's choice
     const char* standIn;  // what shows where the face is not installed
     int pixels;
   };
   // clang-format off
   const Case cases[] = {
-      {"标签9", "微软雅黑", "WenQuanYi Micro Hei", 16},
-      {"标签21", "微软雅黑", "WenQuanYi Micro Hei", 14},
-      {"标签18", "微软雅黑", "WenQuanYi Micro Hei", 13},
-      {"标签17", "微软雅黑", "WenQuanYi Micro Hei", 12},
-      {"按钮4", "微软雅黑", "WenQuanYi Micro Hei", 10},
-      {"编辑框_补仓1", "宋体", "WenQuanYi Zen Hei", 12},
-      {"单选框1", "宋体", "WenQuanYi Zen Hei", 12},
-      {"标签1", "宋体", "WenQuanYi Zen Hei", 12},
-      {"标签10", nullptr, nullptr, 12},
+      {controls::kLimitPriceTitle,     "微软雅黑", "WenQuanYi Micro Hei", 16},
+      {controls::kCapitalUnit,         "微软雅黑", "WenQuanYi Micro Hei", 14},
+      {controls::kProfitLabel,         "微软雅黑", "WenQuanYi Micro Hei", 13},
+      {controls::kCapitalLabel,        "微软雅黑", "WenQuanYi Micro Hei", 12},
+      {controls::kExportHoldingButton, "微软雅黑", "WenQuanYi Micro Hei", 10},
+      {controls::kHoldingQuantityBox,  "宋体",     "WenQuanYi Zen Hei",   12},
+      {controls::kRate10Button,        "宋体",     "WenQuanYi Zen Hei",   12},
+      {controls::kLimitPriceCaption,   "宋体",     "WenQuanYi Zen Hei",   12},
+      {controls::kVersionLabel,        nullptr,    nullptr,               12},
   };
   // clang-format on
   const QStringList installed = QFontDatabase::families();
@@ -132,24 +128,24 @@ TEST_F(WindowTest, FontsAreAskedForByFaceAndHeightAndShowChinese) {
     EXPECT_FALSE(font.italic());
     const QString shown = QFontInfo(font).family();
     if (c.face != nullptr) {
-      const QString face = Utf8(c.face);
-      EXPECT_EQ(shown, installed.contains(face) ? face : Utf8(c.standIn));
+      const QString face = FromUtf8(c.face);
+      EXPECT_EQ(shown, installed.contains(face) ? face : FromUtf8(c.standIn));
       EXPECT_TRUE(QFontDatabase::writingSystems(shown).contains(QFontDatabase::SimplifiedChinese))
           << shown.toStdString();
     } else {
-      EXPECT_NE(shown, Utf8("WenQuanYi Micro Hei"));
+      EXPECT_NE(shown, FromUtf8("WenQuanYi Micro Hei"));
     }
   }
 }
 
 // The frames lie beneath the controls drawn over them: a click on any control reaches it.
 TEST_F(WindowTest, FramesLieBeneathEveryOtherControl) {
-  for (const ControlSpec& row : Layout()) {
-    if (row.kind == Kind::GroupBox || row.kind == Kind::TipProvider) {
+  for (const ControlSpec& row : kLayout) {
+    if (row.control.kind == Kind::GroupBox || row.control.kind == Kind::TipProvider) {
       continue;
     }
-    SCOPED_TRACE(row.name);
-    auto* control = Control<QWidget>(row.name);
+    SCOPED_TRACE(row.control.name);
+    auto* control = Control<QWidget>(row.control.name);
     QWidget* hit = Window().childAt(control->mapTo(&Window(), control->rect().center()));
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit == control || control->isAncestorOf(hit)) << hit->objectName().toStdString();
@@ -157,7 +153,8 @@ TEST_F(WindowTest, FramesLieBeneathEveryOtherControl) {
 }
 
 TEST_F(WindowTest, TipProvidersAreInvisibleToUser) {
-  for (const char* name : {"气球提示框1", "气球提示框2", "气球提示框3"}) {
+  for (const std::string_view name :
+       {controls::kExportDownTip, controls::kExportUpTip, controls::kSpareTip}) {
     SCOPED_TRACE(name);
     auto* provider = Control<TipProvider>(name);
     EXPECT_FALSE(provider->isVisible());
@@ -192,7 +189,7 @@ TEST_F(WindowTest, TitleBarOffersMinimiseAndCloseButNoMaximise) {
 }
 
 TEST_F(WindowTest, TitleIsFollowedDirectlyByAForumDomain) {
-  const QString prefix = Utf8("Parvellv0.7.3（By Tesmor）");
+  const QString prefix = FromUtf8("Parvellv0.7.3（By Tesmor）");
   const QString title = Window().windowTitle();
   ASSERT_TRUE(title.startsWith(prefix)) << title.toStdString();
   const QString domain = title.mid(prefix.size());

@@ -11,13 +11,15 @@
 namespace shell {
 namespace {
 
-constexpr const char* kRadioButtons[] = {"单选框1", "单选框2", "单选框3", "单选框4", "单选框5"};
+constexpr std::string_view kRadioButtons[] = {controls::kRate10Button, controls::kRate20Button,
+                                              controls::kRate5Button, controls::kAddModeButton,
+                                              controls::kReduceModeButton};
 
 class RadioGroupTest : public WindowTest {
  protected:
-  std::vector<std::string> CheckedButtons() {
-    std::vector<std::string> checked;
-    for (const char* name : kRadioButtons) {
+  std::vector<std::string_view> CheckedButtons() {
+    std::vector<std::string_view> checked;
+    for (const std::string_view name : kRadioButtons) {
       if (Control<QRadioButton>(name)->isChecked()) {
         checked.push_back(name);
       }
@@ -29,16 +31,16 @@ class RadioGroupTest : public WindowTest {
 // The window's radio buttons 1, 2, 3 and 5 are one group; 单选框4 lies in a frame, alone.
 TEST_F(RadioGroupTest, AClickChecksTheButtonAndUnchecksTheRestOfItsGroup) {
   struct Case {
-    const char* click;
-    std::vector<std::string> checked;
+    std::string_view click;
+    std::vector<std::string_view> checked;
   };
   const Case cases[] = {
-      {"单选框2", {"单选框2", "单选框4"}},
-      {"单选框3", {"单选框3", "单选框4"}},
+      {controls::kRate20Button, {controls::kRate20Button, controls::kAddModeButton}},
+      {controls::kRate5Button, {controls::kRate5Button, controls::kAddModeButton}},
       // The reduce mode operation unchecks 单选框4 itself; the group unchecks the rate.
-      {"单选框5", {"单选框5"}},
-      {"单选框1", {"单选框1"}},
-      {"单选框4", {"单选框1", "单选框4"}},
+      {controls::kReduceModeButton, {controls::kReduceModeButton}},
+      {controls::kRate10Button, {controls::kRate10Button}},
+      {controls::kAddModeButton, {controls::kRate10Button, controls::kAddModeButton}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.click);
@@ -48,16 +50,16 @@ TEST_F(RadioGroupTest, AClickChecksTheButtonAndUnchecksTheRestOfItsGroup) {
 }
 
 TEST_F(RadioGroupTest, AClickOnTheCheckedButtonKeepsItCheckedAndRunsItsOperationAgain) {
-  auto* addMode = Control<QRadioButton>("单选框4");
+  auto* addMode = Control<QRadioButton>(controls::kAddModeButton);
   QSignalSpy clicks(addMode, &QAbstractButton::clicked);
-  Control<Label>("标签6")->setText("changed");
+  Control<Label>(controls::kPositionTitle)->setText("changed");
 
-  Click("单选框4");
+  Click(controls::kAddModeButton);
 
   EXPECT_TRUE(addMode->isChecked());
   EXPECT_EQ(clicks.count(), 1);
   // SelectAddMode writes the section's title back.
-  EXPECT_EQ(TextOf("标签6"), "补仓加仓成本计算");
+  EXPECT_EQ(TextOf(controls::kPositionTitle), "补仓加仓成本计算");
 }
 
 // The whole rectangle of a radio button takes a click, as with every other control, not only its
@@ -73,11 +75,11 @@ TEST_F(RadioGroupTest, AClickAnywhereInTheRectangleChecksTheButton) {
       {"bottom right", 1, 1}, {"top edge", 0.5, 0},   {"bottom edge", 0.5, 1},
       {"left edge", 0, 0.5},  {"right edge", 1, 0.5}, {"centre", 0.5, 0.5},
   };
-  for (const char* name : {"单选框2", "单选框4"}) {
+  for (const std::string_view name : {controls::kRate20Button, controls::kAddModeButton}) {
     auto* radio = Control<QRadioButton>(name);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(name) + ", " + c.name);
-      Control<QRadioButton>("单选框1")->setChecked(true);
+      Control<QRadioButton>(controls::kRate10Button)->setChecked(true);
       radio->setChecked(false);
       QSignalSpy clicks(radio, &QAbstractButton::clicked);
       const QPoint at(static_cast<int>(c.x * (radio->width() - 1)),
@@ -90,21 +92,25 @@ TEST_F(RadioGroupTest, AClickAnywhereInTheRectangleChecksTheButton) {
 }
 
 TEST_F(RadioGroupTest, UncheckingThroughThePropertyModelLeavesTheGroupEmptyAndRunsNothing) {
-  WidgetProperties properties(Window(), Layout());
-  QSignalSpy rate10Clicks(Control<QRadioButton>("单选框1"), &QAbstractButton::clicked);
-  QSignalSpy rate10Toggles(Control<QRadioButton>("单选框1"), &QAbstractButton::toggled);
+  WidgetProperties properties(Window(), kLayout);
+  QSignalSpy rate10Clicks(Control<QRadioButton>(controls::kRate10Button),
+                          &QAbstractButton::clicked);
+  QSignalSpy rate10Toggles(Control<QRadioButton>(controls::kRate10Button),
+                           &QAbstractButton::toggled);
 
-  properties.SetChecked("单选框1", 0);
+  properties.SetChecked(controls::kRate10Button, 0);
 
-  EXPECT_EQ(CheckedButtons(), std::vector<std::string>{"单选框4"});
+  EXPECT_EQ(CheckedButtons(), std::vector<std::string_view>{controls::kAddModeButton});
   EXPECT_EQ(rate10Clicks.count(), 0);
   EXPECT_EQ(rate10Toggles.count(), 0);
 }
 
 TEST_F(RadioGroupTest, CheckingThroughThePropertyModelLeavesTheOthersAlone) {
-  WidgetProperties properties(Window(), Layout());
-  properties.SetChecked("单选框2", 1);
-  EXPECT_EQ(CheckedButtons(), (std::vector<std::string>{"单选框1", "单选框2", "单选框4"}));
+  WidgetProperties properties(Window(), kLayout);
+  properties.SetChecked(controls::kRate20Button, 1);
+  EXPECT_EQ(CheckedButtons(),
+            (std::vector<std::string_view>{controls::kRate10Button, controls::kRate20Button,
+                                           controls::kAddModeButton}));
 }
 
 }  // namespace

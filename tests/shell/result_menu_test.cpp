@@ -21,18 +21,19 @@
 namespace shell {
 namespace {
 
-constexpr const char* kResults[] = {
-    "编辑框3涨跌停计算3", "编辑框_总持仓", "编辑框_均价MY", "标签17", "标签18", "标签20"};
+constexpr std::string_view kResults[] = {controls::kLimitResultBox, controls::kTotalQuantityBox,
+                                         controls::kAverageCostBox, controls::kCapitalLabel,
+                                         controls::kProfitLabel,    controls::kChangeLabel};
 
 class ResultMenuTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    properties_ = std::make_unique<WidgetProperties>(Window(), Layout());
+    properties_ = std::make_unique<WidgetProperties>(Window(), kLayout);
   }
 
   // Opens the control's context menu; the menu that pops up, or null.
-  QMenu* OpenMenu(const char* name) {
+  QMenu* OpenMenu(std::string_view name) {
     QWidget* control = Control<QWidget>(name);
     const QPoint at = control->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
@@ -49,7 +50,7 @@ class ResultMenuTest : public WindowTest {
   }
 
   // Opens the control's menu and clicks the entry; what the clipboard then holds.
-  std::string Copy(const char* name, const char* entry) {
+  std::string Copy(std::string_view name, const char* entry) {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QMenu* menu = OpenMenu(name);
     if (menu == nullptr) {
@@ -70,13 +71,13 @@ class ResultMenuTest : public WindowTest {
   }
 
   // Every text, colour and check of the window's controls.
-  std::map<std::string, std::string> State() {
-    std::map<std::string, std::string> state;
-    for (const ControlSpec& row : Layout()) {
-      QWidget* control = Control<QWidget>(row.name);
-      std::string& shown = state[row.name];
-      if (row.kind != Kind::GroupBox && row.kind != Kind::TipProvider) {
-        shown = TextOf(row.name);
+  std::map<std::string_view, std::string> State() {
+    std::map<std::string_view, std::string> state;
+    for (const ControlSpec& row : kLayout) {
+      QWidget* control = Control<QWidget>(row.control.name);
+      std::string& shown = state[row.control.name];
+      if (row.control.kind != Kind::GroupBox && row.control.kind != Kind::TipProvider) {
+        shown = TextOf(row.control.name);
       }
       if (const auto* label = qobject_cast<Label*>(control)) {
         shown += " " + std::to_string(FromQColor(label->textColor()));
@@ -92,7 +93,7 @@ class ResultMenuTest : public WindowTest {
 };
 
 TEST_F(ResultMenuTest, EveryResultOffersItsTextAndItsNumber) {
-  for (const char* name : kResults) {
+  for (const std::string_view name : kResults) {
     SCOPED_TRACE(name);
     QMenu* menu = OpenMenu(name);
     ASSERT_NE(menu, nullptr);
@@ -117,7 +118,7 @@ TEST_F(ResultMenuTest, CopiesTheTextAsShownOrTheNumber) {
       {"1.#INF", "1.#INF"},
       {"12.1", "12.1"},
   };
-  for (const char* name : kResults) {
+  for (const std::string_view name : kResults) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(name) + " showing " + c.shown);
       properties_->SetText(name, c.shown);
@@ -129,18 +130,18 @@ TEST_F(ResultMenuTest, CopiesTheTextAsShownOrTheNumber) {
 
 // Not even the box being edited: the menu hands the focus back to it when it closes.
 TEST_F(ResultMenuTest, CopyingWritesNoControlAndRunsNoOperation) {
-  TypeText("编辑框盈亏计算1", "1000");
-  TypeText("编辑框盈亏计算2", "10");
-  TypeText("编辑框盈亏计算4", "8");
-  Click("按钮3盈亏计算");
-  TypeText("编辑框盈亏计算2", ".");  // "10." or "1.0", which leaving the box would rewrite
-  const std::map<std::string, std::string> before = State();
+  TypeText(controls::kProfitQuantityBox, "1000");
+  TypeText(controls::kProfitCostBox, "10");
+  TypeText(controls::kProfitTargetBox, "8");
+  Click(controls::kProfitCalculateButton);
+  TypeText(controls::kProfitCostBox, ".");  // "10." or "1.0", which leaving the box would rewrite
+  const std::map<std::string_view, std::string> before = State();
   std::vector<std::unique_ptr<QSignalSpy>> clicks;
   for (QAbstractButton* button : Window().findChildren<QAbstractButton*>()) {
     clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
   }
 
-  for (const char* name : kResults) {
+  for (const std::string_view name : kResults) {
     Copy(name, "复制");
     Copy(name, "复制数值");
   }
@@ -153,22 +154,23 @@ TEST_F(ResultMenuTest, CopyingWritesNoControlAndRunsNoOperation) {
 
 // The number copied from a result, pasted into a box of the window, reads back as that number.
 TEST_F(ResultMenuTest, ACopiedNumberPastesBackAsTheSameNumber) {
-  TypeText("编辑框盈亏计算1", "12345");
-  TypeText("编辑框盈亏计算2", "6.789");
-  TypeText("编辑框盈亏计算4", "7.1");
-  Click("按钮3盈亏计算");
-  ASSERT_EQ(TextOf("标签17"), "83,810.205");
-  ASSERT_EQ(TextOf("标签18"), "3,839.295");
+  TypeText(controls::kProfitQuantityBox, "12345");
+  TypeText(controls::kProfitCostBox, "6.789");
+  TypeText(controls::kProfitTargetBox, "7.1");
+  Click(controls::kProfitCalculateButton);
+  ASSERT_EQ(TextOf(controls::kCapitalLabel), "83,810.205");
+  ASSERT_EQ(TextOf(controls::kProfitLabel), "3,839.295");
 
   struct Case {
-    const char* result;
-    const char* box;
+    std::string_view result;
+    std::string_view box;
     const char* read;
   };
   const Case cases[] = {
-      {"标签17", "编辑框_补仓2", "83810.205"},
-      {"标签18", "编辑框盈亏计算4", "3839.295"},
-      {"标签17", "编辑框_补仓1", "83810"},  // an integer box keeps the whole number
+      {controls::kCapitalLabel, controls::kHoldingCostBox, "83810.205"},
+      {controls::kProfitLabel, controls::kProfitTargetBox, "3839.295"},
+      {controls::kCapitalLabel, controls::kHoldingQuantityBox,
+       "83810"},  // an integer box keeps the whole number
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
@@ -177,7 +179,7 @@ TEST_F(ResultMenuTest, ACopiedNumberPastesBackAsTheSameNumber) {
     Click(c.box);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    Click("编辑框1涨跌停计算1");
+    Click(controls::kLimitPriceBox);
     EXPECT_EQ(TextOf(c.box), c.read);
   }
 }

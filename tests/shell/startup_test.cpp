@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "shell/find_control.h"
 #include "shell/layout.h"
 #include "shell/platform_fpu.h"
 #include "shell/startup.h"
@@ -56,7 +57,7 @@ TEST_F(StartupTest, AWindowThatCannotBeBuiltIsReported) {
       {"a control is missing",
        [] {
          auto window = std::make_unique<MainWindow>();
-         delete window->findChild<QWidget*>("标签_均价MY");
+         delete &FindControl<QWidget>(*window, controls::kAverageCostCaption);
          return window;
        }},
   };
@@ -103,7 +104,7 @@ TEST_F(StartupTest, TheContextMenuOfAnEditBoxIsInChinese) {
       if (window == nullptr || !window->isVisible()) {
         continue;
       }
-      auto* box = window->findChild<QLineEdit*>(QString::fromUtf8("编辑框1涨跌停计算1"));
+      auto* box = &FindControl<QLineEdit>(*window, controls::kLimitPriceBox);
       QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
                         box->mapTo(window, box->rect().center()));
       if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -159,36 +160,32 @@ TEST(FloatingPointEnvironmentTest, ResetGivesX87IntermediatesA64BitSignificand) 
 }
 #endif
 
-TEST(LayoutCheckTest, TheStoredLayoutCanBeBuilt) {
-  EXPECT_EQ(FindLayoutError(Layout()), std::nullopt);
-}
-
 TEST(LayoutCheckTest, FindsWhatMakesALayoutUnusable) {
   struct Case {
     const char* name;
     std::vector<ControlSpec> rows;
     const char* error;  // nullptr: usable
   };
-  const ControlSpec frame{"frame", Kind::GroupBox, kWindow, {8, 8}, {100, 50}, ""};
-  const ControlSpec label{"label", Kind::Label, kWindow, {8, 8}, {40, 20}, "x"};
+  const ControlSpec frame{{"frame", Kind::GroupBox}, kWindow, {8, 8}, {100, 50}, ""};
+  const ControlSpec label{{"label", Kind::Label}, kWindow, {8, 8}, {40, 20}, "x"};
   const Case cases[] = {
       {"a control in an earlier frame",
-       {frame, {"inside", Kind::Button, "frame", {1, 1}, {10, 10}, ""}},
+       {frame, {{"inside", Kind::Button}, {"frame"}, {1, 1}, {10, 10}, ""}},
        nullptr},
       {"a name twice", {label, label}, "label is named twice"},
-      {"an empty name", {{"", Kind::Label, kWindow, {0, 0}, {1, 1}, ""}}, "without a name"},
+      {"an empty name", {{{"", Kind::Label}, kWindow, {0, 0}, {1, 1}, ""}}, "without a name"},
       {"an unknown parent",
-       {{"orphan", Kind::Label, "nowhere", {0, 0}, {1, 1}, ""}},
+       {{{"orphan", Kind::Label}, {"nowhere"}, {0, 0}, {1, 1}, ""}},
        "orphan lies in nowhere"},
       {"a parent that is no frame",
-       {label, {"inside", Kind::Button, "label", {1, 1}, {10, 10}, ""}},
+       {label, {{"inside", Kind::Button}, {"label"}, {1, 1}, {10, 10}, ""}},
        "inside lies in label"},
       {"a frame built after its child",
-       {{"inside", Kind::Button, "frame", {1, 1}, {10, 10}, ""}, frame},
+       {{{"inside", Kind::Button}, {"frame"}, {1, 1}, {10, 10}, ""}, frame},
        "inside lies in frame"},
-      {"no width", {{"flat", Kind::Label, kWindow, {0, 0}, {0, 10}, ""}}, "flat has an empty"},
+      {"no width", {{{"flat", Kind::Label}, kWindow, {0, 0}, {0, 10}, ""}}, "flat has an empty"},
       {"negative height",
-       {{"flat", Kind::Label, kWindow, {0, 0}, {10, -1}, ""}},
+       {{{"flat", Kind::Label}, kWindow, {0, 0}, {10, -1}, ""}},
        "flat has an empty"},
   };
   for (const Case& c : cases) {

@@ -18,7 +18,7 @@ class WidgetPropertiesTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    properties_.emplace(Window(), Layout());
+    properties_.emplace(Window(), kLayout);
   }
 
   calculators::PropertyModel& Properties() { return *properties_; }
@@ -28,7 +28,9 @@ class WidgetPropertiesTest : public WindowTest {
 };
 
 TEST_F(WidgetPropertiesTest, TextsRoundTripThroughEditBoxesAndLabels) {
-  for (const char* control : {"编辑框盈亏计算2", "编辑框_总持仓", "标签17", "标签6"}) {
+  for (const std::string_view control :
+       {controls::kProfitCostBox.name, controls::kTotalQuantityBox.name,
+        controls::kCapitalLabel.name, controls::kPositionTitle.name}) {
     SCOPED_TRACE(control);
     Properties().SetText(control, "减仓成本计算 1,234.5");
     EXPECT_EQ(TextOf(control), "减仓成本计算 1,234.5");
@@ -37,9 +39,9 @@ TEST_F(WidgetPropertiesTest, TextsRoundTripThroughEditBoxesAndLabels) {
 }
 
 TEST_F(WidgetPropertiesTest, WritingATextRaisesNoEventAndAppliesNoInputRule) {
-  auto* count = Control<QLineEdit>("编辑框2涨跌停计算2");
+  auto* count = Control<QLineEdit>(controls::kLimitCountBox);
   QSignalSpy changes(count, &QLineEdit::textChanged);
-  Properties().SetText("编辑框2涨跌停计算2", "12.5");
+  Properties().SetText(controls::kLimitCountBox, "12.5");
   EXPECT_EQ(count->text(), "12.5");
   EXPECT_EQ(changes.count(), 0);
 }
@@ -56,38 +58,38 @@ TEST_F(WidgetPropertiesTest, CheckedIsOneOrZeroAndOnlyOneMeansChecked) {
                         {"minus one unchecks", -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Properties().SetChecked("单选框3", 1);
-    Properties().SetChecked("单选框3", c.written);
-    EXPECT_EQ(Properties().Checked("单选框3"), c.read);
-    EXPECT_EQ(Control<QRadioButton>("单选框3")->isChecked(), c.read == 1);
+    Properties().SetChecked(controls::kRate5Button, 1);
+    Properties().SetChecked(controls::kRate5Button, c.written);
+    EXPECT_EQ(Properties().Checked(controls::kRate5Button), c.read);
+    EXPECT_EQ(Control<QRadioButton>(controls::kRate5Button)->isChecked(), c.read == 1);
   }
 }
 
 TEST_F(WidgetPropertiesTest, TextColourIsBlueGreenRedWithRedInTheLowByte) {
-  Properties().SetTextColor("标签18", 0x0000FF);
-  EXPECT_EQ(Control<Label>("标签18")->textColor(), QColor(Qt::red));
-  Properties().SetTextColor("标签18", 0x804020);
-  EXPECT_EQ(Control<Label>("标签18")->textColor(), QColor(0x20, 0x40, 0x80));
-  EXPECT_EQ(Properties().TextColor("标签18"), 0x804020u);
-  EXPECT_EQ(Properties().TextColor("标签24"), 0xFFFFFFu);
+  Properties().SetTextColor(controls::kProfitLabel, 0x0000FF);
+  EXPECT_EQ(Control<Label>(controls::kProfitLabel)->textColor(), QColor(Qt::red));
+  Properties().SetTextColor(controls::kProfitLabel, 0x804020);
+  EXPECT_EQ(Control<Label>(controls::kProfitLabel)->textColor(), QColor(0x20, 0x40, 0x80));
+  EXPECT_EQ(Properties().TextColor(controls::kProfitLabel), 0x804020u);
+  EXPECT_EQ(Properties().TextColor(controls::kProfitTitle), 0xFFFFFFu);
 }
 
 TEST_F(WidgetPropertiesTest, TheComboBoxStartsWithItsFirstItemSelected) {
-  EXPECT_EQ(Properties().SelectedIndex("组合框1"), 0);
+  EXPECT_EQ(Properties().SelectedIndex(controls::kDirectionBox), 0);
 }
 
 TEST_F(WidgetPropertiesTest, AWindowWithoutAControlOfTheLayoutIsRefused) {
-  delete Control<QWidget>("按钮5");
-  EXPECT_THROW(WidgetProperties(Window(), Layout()), std::runtime_error);
+  delete Control<QWidget>(controls::kPositionClearButton);
+  EXPECT_THROW(WidgetProperties(Window(), kLayout), std::runtime_error);
 }
 
 using WidgetPropertiesDeathTest = WidgetPropertiesTest;
 
 // A pattern for the name as Qt writes it to standard error: in the system's 8-bit encoding, which
 // on Windows need not hold Chinese (it writes "?" then), with the pattern characters escaped.
-std::string InFatalMessage(const char* name) {
+std::string InFatalMessage(std::string_view name) {
   std::string pattern;
-  for (const char c : QString::fromUtf8(name).toLocal8Bit()) {
+  for (const char c : FromUtf8(name).toLocal8Bit()) {
     if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) {
       pattern += '\\';
     }
@@ -98,8 +100,10 @@ std::string InFatalMessage(const char* name) {
 
 TEST_F(WidgetPropertiesDeathTest, NamingAControlThatIsNotThereIsFatal) {
   EXPECT_DEATH(Properties().Text("编辑框盈亏计算3"), InFatalMessage("编辑框盈亏计算3"));
-  EXPECT_DEATH(Properties().Checked("标签6"), InFatalMessage("标签6"));
-  EXPECT_DEATH(Properties().SetTextColor("编辑框_补仓1", 0), InFatalMessage("编辑框_补仓1"));
+  EXPECT_DEATH(Properties().Checked(controls::kPositionTitle),
+               InFatalMessage(controls::kPositionTitle));
+  EXPECT_DEATH(Properties().SetTextColor(controls::kHoldingQuantityBox, 0),
+               InFatalMessage(controls::kHoldingQuantityBox));
 }
 
 }  // namespace

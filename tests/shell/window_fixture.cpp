@@ -41,17 +41,17 @@ void WindowTest::CloseUnexpectedDialogs() {
   }
 }
 
-void WindowTest::Click(const char* name) {
+void WindowTest::Click(std::string_view name) {
   auto* control = Control<QWidget>(name);
   QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
 }
 
-void WindowTest::TypeText(const char* name, const char* text) {
+void WindowTest::TypeText(std::string_view name, const char* text) {
   Click(name);
   QTest::keyClicks(Control<QWidget>(name), QString::fromLatin1(text));
 }
 
-std::string WindowTest::TextOf(const char* name) {
+std::string WindowTest::TextOf(std::string_view name) {
   auto* control = Control<QWidget>(name);
   if (const auto* combo = qobject_cast<QComboBox*>(control)) {
     return combo->currentText().toStdString();

@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "shell/find_control.h"
 #include "shell/main_window.h"
 
 namespace shell {
@@ -21,24 +22,18 @@ class WindowTest : public ::testing::Test {
 
   MainWindow& Window() { return *window_; }
 
-  // The control with this layout name; fails the test (by throwing) when there is none or it has
-  // another type.
+  // The control with this layout name; fails the test (by throwing) when there is none of type T.
   template <class T>
-  T* Control(const char* name) {
-    T* control = window_->findChild<T*>(QString::fromUtf8(name));
-    if (control == nullptr) {
-      ADD_FAILURE() << "no control " << name << " of the expected type";
-      throw std::runtime_error(std::string("missing control ") + name);
-    }
-    return control;
+  T* Control(std::string_view name) {
+    return &FindControl<T>(*window_, name);
   }
 
   // A left click at the control's centre.
-  void Click(const char* name);
+  void Click(std::string_view name);
   // Clicks into the control, then types the ASCII text key by key.
-  void TypeText(const char* name, const char* text);
+  void TypeText(std::string_view name, const char* text);
   // The text the control shows, UTF-8: edit boxes, labels, buttons and the combo box.
-  std::string TextOf(const char* name);
+  std::string TextOf(std::string_view name);
 
  private:
   // Closes any dialog that pops up while a test runs and fails the test, instead of hanging in

@@ -21,7 +21,7 @@ std::string RowName(const ::testing::TestParamInfo<Case>& row) {
 class WindowInputTest : public WindowTest {
  protected:
   // Clicks into the box, selects all it holds, deletes it and types the ASCII text.
-  void Retype(const char* name, const char* text) {
+  void Retype(std::string_view name, const char* text) {
     auto* box = Control<QLineEdit>(name);
     Click(name);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
@@ -29,7 +29,7 @@ class WindowInputTest : public WindowTest {
     QTest::keyClicks(box, QString::fromLatin1(text));
   }
 
-  void Paste(const char* name, const QString& text) {
+  void Paste(std::string_view name, const QString& text) {
     auto* box = Control<QLineEdit>(name);
     Click(name);
     QGuiApplication::clipboard()->setText(text);
@@ -38,7 +38,7 @@ class WindowInputTest : public WindowTest {
 
   // Opens the direction list and clicks the item.
   void PickDirection(int index) {
-    auto* combo = Control<QComboBox>("组合框1");
+    auto* combo = Control<QComboBox>(controls::kDirectionBox);
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     const QRect item = list->visualRect(list->model()->index(index, 0));
@@ -53,8 +53,8 @@ struct LimitCase {
   const char* price;
   const char* count;
   int direction;  // 0 up, 1 down
-  const char* rate;
-  const char* output;
+  std::string_view rate;
+  std::string_view output;
 };
 
 class LimitPriceTypedTest : public WindowInputTest,
@@ -65,17 +65,17 @@ TEST_P(LimitPriceTypedTest, ShowsTheFinalPrice) {
   Click(c.rate);
   if (c.direction != 0) {
     PickDirection(c.direction);
-    ASSERT_EQ(TextOf("组合框1"), "跌");
+    ASSERT_EQ(TextOf(controls::kDirectionBox), "跌");
   }
-  Retype("编辑框1涨跌停计算1", c.price);
-  Retype("编辑框2涨跌停计算2", c.count);
-  Click("按钮1涨跌停计算1");
-  EXPECT_EQ(TextOf("编辑框3涨跌停计算3"), c.output);
+  Retype(controls::kLimitPriceBox, c.price);
+  Retype(controls::kLimitCountBox, c.count);
+  Click(controls::kLimitPriceCalculateButton);
+  EXPECT_EQ(TextOf(controls::kLimitResultBox), c.output);
 }
 
-constexpr const char* k10 = "单选框1";
-constexpr const char* k20 = "单选框2";
-constexpr const char* k5 = "单选框3";
+constexpr std::string_view k10 = controls::kRate10Button;
+constexpr std::string_view k20 = controls::kRate20Button;
+constexpr std::string_view k5 = controls::kRate5Button;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LimitPriceTypedTest,
@@ -98,62 +98,62 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The click rewrites the box before the operation reads it ----
 
 TEST_F(WindowInputTest, TypedZeroIsEmptyWhenTheCalculationReadsIt) {
-  Retype("编辑框1涨跌停计算1", "10");
-  Retype("编辑框2涨跌停计算2", "0");
-  Click("按钮1涨跌停计算1");
-  EXPECT_EQ(TextOf("编辑框2涨跌停计算2"), "");
-  EXPECT_EQ(TextOf("编辑框3涨跌停计算3"), "0");
+  Retype(controls::kLimitPriceBox, "10");
+  Retype(controls::kLimitCountBox, "0");
+  Click(controls::kLimitPriceCalculateButton);
+  EXPECT_EQ(TextOf(controls::kLimitCountBox), "");
+  EXPECT_EQ(TextOf(controls::kLimitResultBox), "0");
 
   // Without the rewrite a quantity of 0 would give a capital of "0" and a profit of "0".
-  Retype("编辑框盈亏计算2", "10");
-  Retype("编辑框盈亏计算4", "11");
-  Retype("编辑框盈亏计算1", "0");
-  Click("按钮3盈亏计算");
-  EXPECT_EQ(TextOf("编辑框盈亏计算1"), "");
-  EXPECT_EQ(TextOf("标签17"), "-");
-  EXPECT_EQ(TextOf("标签18"), "-");
-  EXPECT_EQ(TextOf("标签20"), "10");
+  Retype(controls::kProfitCostBox, "10");
+  Retype(controls::kProfitTargetBox, "11");
+  Retype(controls::kProfitQuantityBox, "0");
+  Click(controls::kProfitCalculateButton);
+  EXPECT_EQ(TextOf(controls::kProfitQuantityBox), "");
+  EXPECT_EQ(TextOf(controls::kCapitalLabel), "-");
+  EXPECT_EQ(TextOf(controls::kProfitLabel), "-");
+  EXPECT_EQ(TextOf(controls::kChangeLabel), "10");
 }
 
 TEST_F(WindowInputTest, TypedZeroTargetGivesPlaceholders) {
-  Retype("编辑框盈亏计算1", "100");
-  Retype("编辑框盈亏计算2", "10");
-  Retype("编辑框盈亏计算4", "0");
-  Click("按钮3盈亏计算");
-  EXPECT_EQ(TextOf("编辑框盈亏计算4"), "");
-  EXPECT_EQ(TextOf("标签17"), "1,000");
-  EXPECT_EQ(TextOf("标签18"), "-");
-  EXPECT_EQ(TextOf("标签20"), "-");
+  Retype(controls::kProfitQuantityBox, "100");
+  Retype(controls::kProfitCostBox, "10");
+  Retype(controls::kProfitTargetBox, "0");
+  Click(controls::kProfitCalculateButton);
+  EXPECT_EQ(TextOf(controls::kProfitTargetBox), "");
+  EXPECT_EQ(TextOf(controls::kCapitalLabel), "1,000");
+  EXPECT_EQ(TextOf(controls::kProfitLabel), "-");
+  EXPECT_EQ(TextOf(controls::kChangeLabel), "-");
 }
 
 // The calculation would fold full-width digits and read 10; the rewrite does not, so the price
 // arrives empty.
 TEST_F(WindowInputTest, PastedFullWidthPriceArrivesEmpty) {
-  Paste("编辑框1涨跌停计算1", QString::fromUtf8("１０"));
-  Click("按钮1涨跌停计算1");
-  EXPECT_EQ(TextOf("编辑框1涨跌停计算1"), "");
-  EXPECT_EQ(TextOf("编辑框3涨跌停计算3"), "0");
+  Paste(controls::kLimitPriceBox, QString::fromUtf8("１０"));
+  Click(controls::kLimitPriceCalculateButton);
+  EXPECT_EQ(TextOf(controls::kLimitPriceBox), "");
+  EXPECT_EQ(TextOf(controls::kLimitResultBox), "0");
 }
 
 TEST_F(WindowInputTest, RadioClickAlsoRewritesFirst) {
-  Retype("编辑框_补仓1", "007");
-  Click("单选框5");
-  EXPECT_EQ(TextOf("编辑框_补仓1"), "7");
+  Retype(controls::kHoldingQuantityBox, "007");
+  Click(controls::kReduceModeButton);
+  EXPECT_EQ(TextOf(controls::kHoldingQuantityBox), "7");
 }
 
 TEST_F(WindowInputTest, TabRewritesTheBoxItLeaves) {
-  Retype("编辑框盈亏计算2", "1.50");
+  Retype(controls::kProfitCostBox, "1.50");
   QTest::keyClick(Window().windowHandle(), Qt::Key_Tab);
-  EXPECT_EQ(TextOf("编辑框盈亏计算2"), "1.5");
+  EXPECT_EQ(TextOf(controls::kProfitCostBox), "1.5");
 }
 
 TEST_F(WindowInputTest, TenMegabytePriceIsRewrittenAndCalculatedWith) {
   const qsizetype size = 10 * 1024 * 1024;
-  Paste("编辑框1涨跌停计算1", QStringLiteral("10.") + QString(size - 3, u'0'));
-  ASSERT_EQ(Control<QLineEdit>("编辑框1涨跌停计算1")->text().size(), size);
-  Click("按钮1涨跌停计算1");
-  EXPECT_EQ(TextOf("编辑框1涨跌停计算1"), "10");
-  EXPECT_EQ(TextOf("编辑框3涨跌停计算3"), "11");
+  Paste(controls::kLimitPriceBox, QStringLiteral("10.") + QString(size - 3, u'0'));
+  ASSERT_EQ(Control<QLineEdit>(controls::kLimitPriceBox)->text().size(), size);
+  Click(controls::kLimitPriceCalculateButton);
+  EXPECT_EQ(TextOf(controls::kLimitPriceBox), "10");
+  EXPECT_EQ(TextOf(controls::kLimitResultBox), "11");
 }
 
 }  // namespace

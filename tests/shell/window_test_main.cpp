@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "shell/accessible_interfaces.h"
+
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -11,6 +13,7 @@ int main(int argc, char* argv[]) {
   // them from standard error.
   qputenv("QT_FORCE_STDERR_LOGGING", "1");
   QApplication app(argc, argv);
+  shell::InstallAccessibleInterfaces();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
