@@ -5,10 +5,10 @@
 #include <QTranslator>
 #include <exception>
 
-#include "shell/accessible_interfaces.h"
-#include "shell/find_control.h"
-#include "shell/layout.h"
 #include "shell/platform_fpu.h"
+#include "shell/widgets/accessible_interfaces.h"
+#include "shell/window/find_control.h"
+#include "shell/window/layout.h"
 
 // The translation lives in the shell library's resources, which a static library has to register
 // itself.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shell/layout.h"
+#include "shell/window/layout.h"
 
 namespace calculators {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QSet>
 
-#include "shell/layout.h"
+#include "shell/window/layout.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

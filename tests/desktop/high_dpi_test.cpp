@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "shell/layout.h"
+#include "shell/window/layout.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

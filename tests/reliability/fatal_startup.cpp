@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "shell/find_control.h"
 #include "shell/startup.h"
+#include "shell/window/find_control.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "numtext/rewrite.h"
-#include "shell/edit_box.h"
+#include "shell/widgets/edit_box.h"
 #include "tests/reliability/number_shape.h"
 #include "tests/reliability/random_text.h"
 #include "tests/shell/window_fixture.h"

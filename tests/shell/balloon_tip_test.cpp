@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "shell/balloon_tip.h"
+#include "shell/widgets/balloon_tip.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

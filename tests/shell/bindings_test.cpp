@@ -2,7 +2,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "shell/label.h"
+#include "shell/widgets/label.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/layout.h"
-#include "shell/widget_properties.h"
+#include "shell/window/layout.h"
+#include "shell/window/widget_properties.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

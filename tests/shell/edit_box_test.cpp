@@ -1,8 +1,8 @@
 // Edit boxes on a bare parent window: typing, pasting, input methods and the rewrite when a box
 // loses the focus, driven by real key, mouse and focus events.
-#include "shell/edit_box.h"
-#include "shell/long_text.h"
-#include "shell/typing_filter.h"
+#include "shell/widgets/edit_box.h"
+#include "shell/widgets/long_text.h"
+#include "shell/widgets/typing_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/colour.h"
-#include "shell/label.h"
-#include "shell/layout.h"
+#include "shell/widgets/label.h"
+#include "shell/window/colour.h"
+#include "shell/window/layout.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

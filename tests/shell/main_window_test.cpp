@@ -10,10 +10,10 @@
 #include <QTest>
 #include <map>
 
-#include "shell/colour.h"
-#include "shell/label.h"
-#include "shell/layout.h"
-#include "shell/tip_provider.h"
+#include "shell/widgets/label.h"
+#include "shell/widgets/tip_provider.h"
+#include "shell/window/colour.h"
+#include "shell/window/layout.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

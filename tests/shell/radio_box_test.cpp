@@ -3,9 +3,9 @@
 #include <QTest>
 #include <vector>
 
-#include "shell/label.h"
-#include "shell/layout.h"
-#include "shell/widget_properties.h"
+#include "shell/widgets/label.h"
+#include "shell/window/layout.h"
+#include "shell/window/widget_properties.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "shell/find_control.h"
-#include "shell/layout.h"
 #include "shell/platform_fpu.h"
 #include "shell/startup.h"
+#include "shell/window/find_control.h"
+#include "shell/window/layout.h"
 
 namespace shell {
 namespace {

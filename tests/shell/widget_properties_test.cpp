@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/label.h"
-#include "shell/layout.h"
-#include "shell/widget_properties.h"
+#include "shell/widgets/label.h"
+#include "shell/window/layout.h"
+#include "shell/window/widget_properties.h"
 #include "tests/shell/window_fixture.h"
 
 namespace shell {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/find_control.h"
-#include "shell/main_window.h"
+#include "shell/window/find_control.h"
+#include "shell/window/main_window.h"
 
 namespace shell {
 

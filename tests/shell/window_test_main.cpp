@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "shell/accessible_interfaces.h"
+#include "shell/widgets/accessible_interfaces.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calculators/property_model.h"
-#include "shell/layout.h"
+#include "shell/window/layout.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "shell/combo_box.h"
+#include "shell/widgets/combo_box.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/utf8.h"
+#include "shell/window/utf8.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "shell/label_text.h"
+#include "shell/widgets/label_text.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,17 +1,17 @@
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 
-#include "shell/accessible_names.h"
-#include "shell/balloon_tip.h"
-#include "shell/bindings.h"
-#include "shell/control_factory.h"
-#include "shell/export_tips.h"
-#include "shell/keyboard.h"
-#include "shell/layout.h"
-#include "shell/result_menu.h"
+#include "shell/widgets/balloon_tip.h"
+#include "shell/window/accessible_names.h"
+#include "shell/window/bindings.h"
+#include "shell/window/control_factory.h"
+#include "shell/window/export_tips.h"
+#include "shell/window/keyboard.h"
+#include "shell/window/layout.h"
+#include "shell/window/result_menu.h"
 
 // The icon lives in the shell library's resources, which a static library has to register itself.
 static void RegisterShellResources() {

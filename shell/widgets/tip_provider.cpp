@@ -1,8 +1,8 @@
-#include "shell/tip_provider.h"
+#include "shell/widgets/tip_provider.h"
 
 #include <QEvent>
 
-#include "shell/balloon_tip.h"
+#include "shell/widgets/balloon_tip.h"
 
 namespace shell {
 namespace {

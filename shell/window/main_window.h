@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "calculators/calculators.h"
-#include "shell/fonts.h"
-#include "shell/widget_properties.h"
+#include "shell/window/fonts.h"
+#include "shell/window/widget_properties.h"
 
 namespace shell {
 

@@ -1,14 +1,14 @@
-#include "shell/accessible_interfaces.h"
+#include "shell/widgets/accessible_interfaces.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 
-#include "shell/combo_box.h"
-#include "shell/group_box.h"
-#include "shell/label.h"
-#include "shell/main_window.h"
-#include "shell/radio_box.h"
-#include "shell/tip_provider.h"
+#include "shell/widgets/combo_box.h"
+#include "shell/widgets/group_box.h"
+#include "shell/widgets/label.h"
+#include "shell/widgets/radio_box.h"
+#include "shell/widgets/tip_provider.h"
+#include "shell/window/main_window.h"
 
 namespace shell {
 namespace {

@@ -1,9 +1,9 @@
-#include "shell/label.h"
+#include "shell/widgets/label.h"
 
 #include <qdrawutil.h>
 #include <QPainter>
 
-#include "shell/label_text.h"
+#include "shell/widgets/label_text.h"
 
 namespace shell {
 

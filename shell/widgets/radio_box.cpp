@@ -1,4 +1,4 @@
-#include "shell/radio_box.h"
+#include "shell/widgets/radio_box.h"
 
 namespace shell {
 

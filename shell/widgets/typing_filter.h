@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "shell/input_rule.h"
+#include "shell/widgets/input_rule.h"
 
 namespace shell {
 

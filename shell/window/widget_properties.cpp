@@ -1,13 +1,13 @@
-#include "shell/widget_properties.h"
+#include "shell/window/widget_properties.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "shell/colour.h"
-#include "shell/combo_box.h"
-#include "shell/find_control.h"
-#include "shell/label.h"
+#include "shell/widgets/combo_box.h"
+#include "shell/widgets/label.h"
+#include "shell/window/colour.h"
+#include "shell/window/find_control.h"
 
 namespace shell {
 WidgetProperties::WidgetProperties(QWidget& window, std::span<const ControlSpec> layout) {

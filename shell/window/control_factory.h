@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "shell/layout.h"
+#include "shell/window/layout.h"
 
 class QWidget;
 

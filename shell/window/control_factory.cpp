@@ -1,18 +1,18 @@
-#include "shell/control_factory.h"
+#include "shell/window/control_factory.h"
 
 #include <QHash>
 #include <QStringList>
 
-#include "shell/button.h"
-#include "shell/colour.h"
-#include "shell/combo_box.h"
-#include "shell/edit_box.h"
-#include "shell/fonts.h"
-#include "shell/group_box.h"
-#include "shell/label.h"
-#include "shell/radio_box.h"
-#include "shell/tip_provider.h"
-#include "shell/utf8.h"
+#include "shell/widgets/button.h"
+#include "shell/widgets/combo_box.h"
+#include "shell/widgets/edit_box.h"
+#include "shell/widgets/group_box.h"
+#include "shell/widgets/label.h"
+#include "shell/widgets/radio_box.h"
+#include "shell/widgets/tip_provider.h"
+#include "shell/window/colour.h"
+#include "shell/window/fonts.h"
+#include "shell/window/utf8.h"
 
 namespace shell {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "calculators/controls.h"
 #include "calculators/property_model.h"
-#include "shell/font.h"
-#include "shell/input_rule.h"
+#include "shell/widgets/input_rule.h"
+#include "shell/window/font.h"
 
 namespace shell {
 

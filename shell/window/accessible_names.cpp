@@ -1,10 +1,10 @@
-#include "shell/accessible_names.h"
+#include "shell/window/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QWidget>
-#include "shell/find_control.h"
-#include "shell/label.h"
-#include "shell/layout.h"
+#include "shell/widgets/label.h"
+#include "shell/window/find_control.h"
+#include "shell/window/layout.h"
 
 namespace shell {
 namespace {

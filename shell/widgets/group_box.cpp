@@ -1,4 +1,4 @@
-#include "shell/group_box.h"
+#include "shell/widgets/group_box.h"
 
 #include <qdrawutil.h>
 #include <QPainter>

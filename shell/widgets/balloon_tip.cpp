@@ -1,11 +1,11 @@
-#include "shell/balloon_tip.h"
+#include "shell/widgets/balloon_tip.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
 
-#include "shell/fonts.h"
+#include "shell/window/fonts.h"
 
 namespace shell {
 namespace {

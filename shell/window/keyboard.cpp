@@ -1,4 +1,4 @@
-#include "shell/keyboard.h"
+#include "shell/window/keyboard.h"
 
 #include <QKeyEvent>
 #include <QList>
@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <utility>
 
-#include "shell/find_control.h"
-#include "shell/tab_order.h"
+#include "shell/window/find_control.h"
+#include "shell/window/tab_order.h"
 
 namespace shell {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/bindings.h"
+#include "shell/window/bindings.h"
 
 #include <QAbstractButton>
 #include <array>
 
 #include "calculators/calculators.h"
-#include "shell/find_control.h"
-#include "shell/layout.h"
+#include "shell/window/find_control.h"
+#include "shell/window/layout.h"
 
 namespace shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/result_menu.h"
+#include "shell/window/result_menu.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "numtext/numtext.h"
-#include "shell/find_control.h"
-#include "shell/layout.h"
+#include "shell/window/find_control.h"
+#include "shell/window/layout.h"
 
 namespace shell {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/export_tips.h"
+#include "shell/window/export_tips.h"
 
 #include <QWidget>
 #include <array>
 
-#include "shell/find_control.h"
-#include "shell/layout.h"
-#include "shell/tip_provider.h"
+#include "shell/widgets/tip_provider.h"
+#include "shell/window/find_control.h"
+#include "shell/window/layout.h"
 
 namespace shell {
 namespace {

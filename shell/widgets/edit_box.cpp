@@ -1,4 +1,4 @@
-#include "shell/edit_box.h"
+#include "shell/widgets/edit_box.h"
 
 #include <qdrawutil.h>
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "numtext/rewrite.h"
-#include "shell/long_text.h"
-#include "shell/typing_filter.h"
+#include "shell/widgets/long_text.h"
+#include "shell/widgets/typing_filter.h"
 
 namespace shell {
 namespace {

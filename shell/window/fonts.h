@@ -4,7 +4,7 @@
 #include <QFont>
 #include <array>
 
-#include "shell/font.h"
+#include "shell/window/font.h"
 
 namespace shell {
 

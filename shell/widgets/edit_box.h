@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-#include "shell/input_rule.h"
+#include "shell/widgets/input_rule.h"
 
 namespace shell {
 

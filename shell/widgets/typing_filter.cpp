@@ -1,4 +1,4 @@
-#include "shell/typing_filter.h"
+#include "shell/widgets/typing_filter.h"
 
 namespace shell {
 

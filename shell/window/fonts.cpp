@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "shell/window/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

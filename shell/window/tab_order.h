@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "shell/layout.h"
+#include "shell/window/layout.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "shell/long_text.h"
+#include "shell/widgets/long_text.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
