@@ -6,7 +6,7 @@
 
 #include "bench/suites.h"
 #include "calculators/calculators.h"
-#include "memory_controls.h"
+#include "tests/support/memory_controls.h"
 
 namespace bench {
 namespace {

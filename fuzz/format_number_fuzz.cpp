@@ -2,7 +2,7 @@
 // input are the bit pattern of one double.
 //
 // FormatNumber must write exactly what its two-step half-up rounding of the exact binary value
-// gives (the reference below works from the exact decimal expansion that printf writes), and its
+// gives (tests/support/format_reference.h models it on the exact decimal expansion), and its
 // text must read back to a double with the same text.
 #include <cmath>
 #include <cstdint>
@@ -12,78 +12,16 @@
 
 #include "fuzz/check.h"
 #include "numtext/numtext.h"
-#include "tests/reliability/number_shape.h"
+#include "tests/support/format_reference.h"
+#include "tests/support/number_shape.h"
 
 namespace {
-
-// Adds one unit in the last place of a digit string; returns false when the carry runs out of it.
-bool Increment(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return true;
-    }
-    *it = '0';
-  }
-  return false;
-}
-
-// Keeps `count` digits, half up; a carry out of the first digit raises the exponent.
-void RoundHalfUp(std::string& digits, std::size_t count, int& exponent) {
-  const bool up = digits[count] >= '5';
-  digits.resize(count);
-  if (up && !Increment(digits)) {
-    digits = "1" + std::string(count - 1, '0');
-    ++exponent;
-  }
-}
-
-std::string FormatReference(double x) {
-  if (std::isinf(x)) {
-    return x > 0 ? "1.#INF" : "-1.#INF";
-  }
-  if (std::isnan(x)) {
-    if (fuzz::Bits(x) == 0xFFF8000000000000) {
-      return "-1.#IND";
-    }
-    return std::signbit(x) ? "-1.#QNAN" : "1.#QNAN";
-  }
-  if (x == 0) {
-    return "0";
-  }
-  // A double's exact decimal expansion has at most 767 significant digits.
-  char exact[900];
-  std::snprintf(exact, sizeof exact, "%.800e", std::fabs(x));
-  std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 800);
-  int exponent = std::atoi(std::strchr(exact, 'e') + 1);
-  RoundHalfUp(digits, 17, exponent);
-  RoundHalfUp(digits, 13, exponent);
-
-  std::string text;
-  if (exponent < -4 || exponent >= 13) {
-    text = digits.substr(0, 1) + "." + digits.substr(1);
-  } else if (exponent >= 0) {
-    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-    text = digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
-  } else {
-    text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') {
-    text.pop_back();
-  }
-  if (exponent < -4 || exponent >= 13) {
-    char suffix[8];
-    std::snprintf(suffix, sizeof suffix, "e%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    text += suffix;
-  }
-  return (x < 0 ? "-" : "") + text;
-}
 
 void CheckFormat(double x) {
   const std::string text = numtext::FormatNumber(x);
   FUZZ_CHECK_MSG(reliability::IsNumberText(text), text);
-  FUZZ_CHECK_MSG(text == FormatReference(x), text + " != " + FormatReference(x));
+  FUZZ_CHECK_MSG(text == testsupport::FormatNumberReference(x),
+                 text + " != " + testsupport::FormatNumberReference(x));
   if (std::isfinite(x)) {
     FUZZ_CHECK_MSG(numtext::FormatNumber(numtext::ParseNumber(text)) == text, text);
   }

@@ -9,7 +9,7 @@
 #include "fuzz/check.h"
 #include "numtext/numtext.h"
 #include "numtext/rewrite.h"
-#include "tests/reliability/number_shape.h"
+#include "tests/support/number_shape.h"
 
 namespace {
 

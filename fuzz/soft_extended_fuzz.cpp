@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "tests/numtext/x87_reference.h"
+#include "tests/support/x87_reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kRecord = 1 + 2 * sizeof(double);

@@ -11,9 +11,9 @@
 
 #include "calculators/calculators.h"
 #include "calculators/limit_price.h"
-#include "memory_controls.h"
 #include "numtext/numtext.h"
 #include "numtext/wide.h"
+#include "tests/support/memory_controls.h"
 
 namespace calculators {
 namespace {

@@ -1,6 +1,6 @@
 // The in-memory controls must refuse what the window does not have, or a misspelt name in an
 // operation would pass every other test unnoticed.
-#include "memory_controls.h"
+#include "tests/support/memory_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calculators/calculators.h"
-#include "memory_controls.h"
+#include "tests/support/memory_controls.h"
 
 namespace calculators {
 namespace {

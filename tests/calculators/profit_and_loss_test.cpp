@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculators.h"
-#include "memory_controls.h"
+#include "tests/support/memory_controls.h"
 
 namespace calculators {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calculators/calculators.h"
-#include "memory_controls.h"
+#include "tests/support/memory_controls.h"
 
 namespace calculators {
 namespace {

@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "shell/window/layout.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {

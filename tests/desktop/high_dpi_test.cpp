@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "shell/window/layout.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {

@@ -17,92 +17,9 @@
 
 #include "numtext/numtext.h"
 #include "same_double.h"
+#include "tests/support/format_reference.h"
 
 namespace {
-
-// Digits after the first that hold the whole exact decimal expansion of a positive double: one
-// below 2^53 × 2^-k is an integer times 5^k over 10^k, so it has at most 17 + 0.7k significant
-// digits; one from 2^53 on is an integer of at most 309 digits.
-int ExactPrecision(double magnitude) {
-  int binary_exponent = 0;
-  std::frexp(magnitude, &binary_exponent);
-  const int k = 53 - binary_exponent;
-  return k > 0 ? 17 + 7 * k / 10 + 1 : 309;
-}
-
-struct Decimal {
-  std::string digits;  // significant digits, the first not '0'
-  int exponent;        // of the first digit
-};
-
-Decimal ExactDecimal(double magnitude) {
-  std::array<char, 1200> text{};
-  const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                  std::chars_format::scientific, ExactPrecision(magnitude))
-                        .ptr;
-  const std::string_view written(text.data(), end);
-  const std::size_t e = written.find('e');
-  Decimal exact{std::string(1, written[0]), std::atoi(std::string(written.substr(e + 1)).c_str())};
-  exact.digits += written.substr(2, e - 2);
-  return exact;
-}
-
-// Keeps `count` digits, adding one unit in the last kept place when the next digit is 5 or more.
-Decimal RoundHalfUp(Decimal decimal, std::size_t count) {
-  const bool up = decimal.digits[count] >= '5';
-  decimal.digits.resize(count);
-  for (std::size_t i = count; up && i-- > 0;) {
-    if (decimal.digits[i] != '9') {
-      ++decimal.digits[i];
-      return decimal;
-    }
-    decimal.digits[i] = '0';
-  }
-  if (up) {  // every digit was 9 and is 0 now
-    decimal.digits[0] = '1';
-    ++decimal.exponent;
-  }
-  return decimal;
-}
-
-std::string WithoutTrailingZeros(std::string digits) {
-  while (digits.size() > 1 && digits.back() == '0') {
-    digits.pop_back();
-  }
-  return digits;
-}
-
-std::string ReferenceFormat(double x) {
-  const Decimal shown = RoundHalfUp(RoundHalfUp(ExactDecimal(std::fabs(x)), 17), 13);
-  const int e = shown.exponent;
-  std::string text = x < 0 ? "-" : "";
-  if (e < -4 || e >= 13) {
-    const std::string mantissa = WithoutTrailingZeros(shown.digits);
-    text += mantissa[0];
-    if (mantissa.size() > 1) {
-      text += '.';
-      text += mantissa.substr(1);
-    }
-    text += e < 0 ? "e-" : "e+";
-    const std::string exponent_digits = std::to_string(std::abs(e));
-    text.append(3 - exponent_digits.size(), '0');
-    text += exponent_digits;
-    return text;
-  }
-  // Fixed: shift the point through a digit string padded with zeros on both sides.
-  const std::string padded = std::string(4, '0') + shown.digits;
-  const std::size_t point = static_cast<std::size_t>(4 + e + 1);
-  std::string integer = padded.substr(0, point);
-  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
-  text += integer;
-  std::string fraction = padded.substr(point);
-  fraction.erase(fraction.find_last_not_of('0') + 1);  // all of it when it is all zeros
-  if (!fraction.empty()) {
-    text += '.';
-    text += fraction;
-  }
-  return text;
-}
 
 // The double nearest to digits × 10^exponent, the digits read as an integer.
 double FromDecimal(std::string digits, int exponent) {
@@ -120,7 +37,7 @@ void ExpectMatchesReference(const std::vector<double>& values, const char* kind)
     if (x == 0 || !std::isfinite(x)) {
       continue;
     }
-    const std::string expected = ReferenceFormat(x);
+    const std::string expected = testsupport::FormatNumberReference(x);
     const std::string actual = numtext::FormatNumber(x);
     if (actual != expected && ++failures <= 10) {
       ADD_FAILURE() << kind << ": " << numtext_test::Describe(x) << " gives " << actual << ", want "
@@ -143,9 +60,11 @@ TEST(FormatNumberModel, GivesTheDocumentedTexts) {
       {0.000123456789012345, "0.0001234567890123"},
       {std::numeric_limits<double>::denorm_min(), "4.940656458412e-324"},
       {-2.5, "-2.5"},
+      {0.0, "0"},
+      {-std::numeric_limits<double>::infinity(), "-1.#INF"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(ReferenceFormat(row.x), row.expected) << row.expected;
+    EXPECT_EQ(testsupport::FormatNumberReference(row.x), row.expected) << row.expected;
   }
 }
 
@@ -235,7 +154,7 @@ TEST_F(FormatNumberReference, ExactTiesAtTheSeventeenthDigit) {
   while (values.size() < 2000) {
     const std::uint64_t odd = (random_() >> RandomInt(11, 63)) | 1;
     const double x = std::ldexp(static_cast<double>(odd), -RandomInt(1, 30));
-    const Decimal exact = ExactDecimal(x);
+    const testsupport::Decimal exact = testsupport::ExactDecimal(x);
     if (exact.digits.find_last_not_of('0') == 17) {  // and so ends in 5
       values.push_back(x);
     }

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "x87_reference.h"
+#include "tests/support/x87_reference.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 
 #include "numtext/rewrite.h"
 #include "shell/widgets/edit_box.h"
-#include "tests/reliability/number_shape.h"
 #include "tests/reliability/random_text.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/number_shape.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "shell/widgets/balloon_tip.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {

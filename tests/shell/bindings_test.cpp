@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "shell/widgets/label.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {

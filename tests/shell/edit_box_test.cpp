@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace shell {
 namespace {
 
@@ -77,12 +79,6 @@ class EditBoxTest : public ::testing::Test {
   QPushButton* elsewhere_ = new QPushButton("elsewhere", &window_);
 };
 
-// Names each case of a table after its row, so that a failure says which.
-template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
-
 // ---- Typing ----
 
 struct TypingCase {
@@ -109,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"decimal_digits_minus_dot", InputRule::Decimal, "-1.2.3", "-1.2.3"},
         TypingCase{"decimal_drops_letters_blanks_signs", InputRule::Decimal, "1 e+5,0", "150"},
         TypingCase{"read_only_takes_nothing", InputRule::ReadOnly, "12.5", ""}),
-    RowName<TypingCase>);
+    testsupport::RowName<TypingCase>);
 
 TEST_F(EditBoxTest, ControlKeysStillEdit) {
   Type(*integer_, "123");
@@ -152,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommitCase{"decimal_keeps_dot", InputRule::Decimal, "１２3中a.5-", "3.5-"},
                       CommitCase{"chinese_only_gives_nothing", InputRule::Decimal, "涨停价", ""},
                       CommitCase{"read_only_takes_nothing", InputRule::ReadOnly, "12", ""}),
-    RowName<CommitCase>);
+    testsupport::RowName<CommitCase>);
 
 // An input method's preedit is filtered too; its attributes must then point into what is left.
 struct PreeditCase {
@@ -189,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Attr(QInputMethodEvent::TextFormat, 0, 10), 0, 1},
                       PreeditCase{"selection_is_in_text_positions", "a1",
                                   Attr(QInputMethodEvent::Selection, 5, 2), 5, 2}),
-    RowName<PreeditCase>);
+    testsupport::RowName<PreeditCase>);
 
 TEST(PreeditTextTest, DropsWhatTypingDrops) {
   EXPECT_EQ(TypeableText(InputRule::Integer, QString::fromUtf8("z1中.2１-")).toStdString(), "12-");
@@ -304,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"dec_pasted_abc_to_empty", kDec, kPasted, "abc", ""},
         RewriteCase{"dec_pasted_full_width_to_empty", kDec, kPasted, "１２", ""},
         RewriteCase{"dec_pasted_trailing_text_dropped", kDec, kPasted, "12.5元", "12.5"}),
-    RowName<RewriteCase>);
+    testsupport::RowName<RewriteCase>);
 
 // Each way of losing the focus runs the rewrite.
 TEST_F(EditBoxTest, RewritesWhenTabbingAway) {
@@ -382,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CaretCase{"no_selection_caret_past_end_clamped", "1.50", 4, 4, "1.5", 3},
                       CaretCase{"selected_forward_goes_to_start", "1.50", 2, 4, "1.5", 2},
                       CaretCase{"selected_backward_goes_to_start", "1.50", 4, 1, "1.5", 1}),
-    RowName<CaretCase>);
+    testsupport::RowName<CaretCase>);
 
 TEST_F(EditBoxTest, UnchangedTextKeepsCaretAndUndo) {
   Type(*decimal_, "1.5");

@@ -12,7 +12,8 @@
 #include <string>
 
 #include "shell/startup.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/row_name.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {
@@ -49,11 +50,6 @@ constexpr std::array<std::string_view, 26> kExpectedTabOrder = {
 constexpr std::array<std::string_view, 4> kWindowRadios = {
     controls::kRate10Button, controls::kRate20Button, controls::kRate5Button,
     controls::kReduceModeButton};
-
-template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 // Counts the close events the window accepts.
 class CloseCounter : public QObject {
@@ -200,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"on_a_read_only_box", controls::kAverageCostBox, ""},
                       EscCase{"on_a_button", controls::kLimitPriceCalculateButton, ""},
                       EscCase{"on_a_radio_button", controls::kRate5Button, ""}),
-    RowName<EscCase>);
+    testsupport::RowName<EscCase>);
 
 // The whole program: Esc pressed while typing ends the real event loop, with exit code 0.
 TEST(EscExitTest, EscWhileTypingEndsTheProgramWithCodeZero) {
@@ -272,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"up_reduce_to_5", controls::kReduceModeButton, Qt::Key_Up,
                   controls::kRate5Button},
         ArrowCase{"left_20_to_10", controls::kRate20Button, Qt::Key_Left, controls::kRate10Button}),
-    RowName<ArrowCase>);
+    testsupport::RowName<ArrowCase>);
 
 TEST_F(KeyboardTest, ArrowMovingTheCheckRunsTheBoundOperation) {
   Click(controls::kRate5Button);

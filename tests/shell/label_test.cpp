@@ -13,7 +13,7 @@
 #include "shell/widgets/label.h"
 #include "shell/window/colour.h"
 #include "shell/window/layout.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {

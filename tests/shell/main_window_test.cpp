@@ -14,7 +14,7 @@
 #include "shell/widgets/tip_provider.h"
 #include "shell/window/colour.h"
 #include "shell/window/layout.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {

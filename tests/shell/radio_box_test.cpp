@@ -6,7 +6,7 @@
 #include "shell/widgets/label.h"
 #include "shell/window/layout.h"
 #include "shell/window/widget_properties.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {

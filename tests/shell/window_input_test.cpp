@@ -8,15 +8,11 @@
 #include <QTest>
 #include <string>
 
-#include "tests/shell/window_fixture.h"
+#include "tests/support/row_name.h"
+#include "tests/support/window_fixture.h"
 
 namespace shell {
 namespace {
-
-template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 class WindowInputTest : public WindowTest {
  protected:
@@ -93,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"price_empty", "", "3", 0, k10, "0"},
                       LimitCase{"price_0", "0", "1", 0, k10, "0"},
                       LimitCase{"overflow_to_infinity", "10", "8000", 0, k10, "1.#INF"}),
-    RowName<LimitCase>);
+    testsupport::RowName<LimitCase>);
 
 // ---- The click rewrites the box before the operation reads it ----
 

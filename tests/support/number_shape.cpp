@@ -1,4 +1,4 @@
-#include "tests/reliability/number_shape.h"
+#include "tests/support/number_shape.h"
 
 #include <algorithm>
 #include <string>

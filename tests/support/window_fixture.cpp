@@ -1,4 +1,4 @@
-#include "tests/shell/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "memory_controls.h"
+#include "tests/support/memory_controls.h"
 
 #include <stdexcept>
 

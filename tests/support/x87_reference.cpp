@@ -1,4 +1,4 @@
-#include "x87_reference.h"
+#include "tests/support/x87_reference.h"
 
 #include <bit>
 #include <cmath>
