@@ -5,7 +5,7 @@ namespace shell {
 
 // Makes self-drawn labels static text that reads out what they show, radio boxes radio buttons, and
 // lets the combo box keep its accessible name on every platform. Has to run before the first
-// control is built.
+// control is built; running it again changes nothing.
 void InstallAccessibleInterfaces();
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "shell/widgets/accessible_interfaces.h"
 #include "shell/widgets/balloon_tip.h"
 #include "shell/window/accessible_names.h"
 #include "shell/window/bindings.h"
@@ -41,6 +42,8 @@ QIcon AppIcon() {
 
 MainWindow::MainWindow() : balloon_(new BalloonTip(this)) {
   RegisterShellResources();
+  // Start-up installs them too; here they make a window built without start-up complete.
+  InstallAccessibleInterfaces();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
