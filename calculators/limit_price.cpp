@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculators/arithmetic.h"
 #include "calculators/calculators.h"
 #include "calculators/controls.h"
-#include "calculators/kept_arithmetic.h"
 #include "numtext/numtext.h"
 
 namespace calculators {

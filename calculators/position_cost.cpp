@@ -1,11 +1,10 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/arithmetic.h"
 #include "calculators/calculators.h"
 #include "calculators/controls.h"
-#include "calculators/kept_arithmetic.h"
 #include "calculators/placeholder.h"
-#include "numtext/compare.h"
 #include "numtext/numtext.h"
 
 namespace calculators {
@@ -75,7 +74,7 @@ void Calculators::CalculatePositionCost() {
   }
   // With both buttons checked the reduce results replace the add results.
   if (controls_.Checked(controls::kReduceModeButton) == 1) {
-    if (numtext::IsAtLeast(tradeQuantity, heldQuantity)) {
+    if (IsAtLeast(tradeQuantity, heldQuantity)) {
       controls_.SetText(kTotalQuantityBox, numtext::FormatInteger(0));
       controls_.SetText(kAverageCostBox, numtext::FormatInteger(0));
       return;

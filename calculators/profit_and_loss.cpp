@@ -1,11 +1,10 @@
 #include <cmath>
 #include <string>
 
+#include "calculators/arithmetic.h"
 #include "calculators/calculators.h"
 #include "calculators/controls.h"
-#include "calculators/kept_arithmetic.h"
 #include "calculators/placeholder.h"
-#include "numtext/compare.h"
 #include "numtext/numtext.h"
 
 namespace calculators {
@@ -60,7 +59,7 @@ void Calculators::CalculateProfitAndLoss() {
   }
   controls_.SetText(kCapitalLabel, MoneyText(capital));
 
-  const bool loss = numtext::IsGreater(cost, target);
+  const bool loss = IsGreater(cost, target);
   if (noQuantity) {
     // Only the percentage can be given, and a negative cost gets no sign correction here.
     if (loss) {
@@ -77,7 +76,7 @@ void Calculators::CalculateProfitAndLoss() {
   }
 
   if (loss) {
-    if (!numtext::IsGreaterThanZero(target)) {
+    if (!IsGreaterThanZero(target)) {
       WritePlaceholder(controls_, {kChangeLabel, kProfitLabel});
       return;
     }
@@ -90,7 +89,7 @@ void Calculators::CalculateProfitAndLoss() {
   } else {
     controls_.SetText(kProfitLabel, MoneyText(Difference(Product(quantity, target), capital)));
     const double percentage = RoundedPercentage(Difference(target, cost), cost);
-    if (numtext::IsLessThanZero(cost)) {
+    if (IsLessThanZero(cost)) {
       if (noTarget) {
         WritePlaceholder(controls_, {kChangeLabel, kProfitLabel, kCapitalLabel});
         return;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "calculators/arithmetic.h"
 #include "calculators/calculators.h"
 #include "calculators/limit_price.h"
 #include "numtext/numtext.h"
-#include "numtext/wide.h"
 #include "tests/support/memory_controls.h"
 
 namespace calculators {
@@ -26,9 +26,8 @@ constexpr std::int32_t kEveryCountUpTo = 400;
 std::vector<double> PricesOfPlainLoop(double price, double rate, bool up) {
   std::vector<double> prices{price};
   for (std::int32_t move = 1; move <= kMaxMoves; ++move) {
-    const double step = numtext::Keep(numtext::WideProduct(price, rate));
-    price = up ? numtext::Keep(numtext::WideSum(price, step))
-               : numtext::Keep(numtext::WideDifference(price, step));
+    const double step = Keep(WideProduct(price, rate));
+    price = up ? Keep(WideSum(price, step)) : Keep(WideDifference(price, step));
     prices.push_back(price);
   }
   return prices;

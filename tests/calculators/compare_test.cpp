@@ -1,4 +1,4 @@
-#include "numtext/compare.h"
+#include "calculators/arithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 
 namespace {
 
-using numtext::IsAtLeast;
-using numtext::IsAtMost;
-using numtext::IsGreater;
-using numtext::IsGreaterThanZero;
-using numtext::IsLess;
-using numtext::IsLessThanZero;
+using calculators::IsAtLeast;
+using calculators::IsAtMost;
+using calculators::IsGreater;
+using calculators::IsGreaterThanZero;
+using calculators::IsLess;
+using calculators::IsLessThanZero;
 
 TEST(CompareTolerance, IsOneTenMillionth) {
   EXPECT_EQ(std::bit_cast<std::uint64_t>(numtext::CompareTolerance), 0x3E7AD7F29ABCAF48u);
