@@ -47,10 +47,11 @@ TEST(Compare, BetweenTwoNumbers) {
       {"-inf vs 0", -inf, 0, false, true},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(IsGreater(row.a, row.b), row.greater) << row.name;
-    EXPECT_EQ(IsLess(row.a, row.b), row.less) << row.name;
-    EXPECT_EQ(IsAtLeast(row.a, row.b), !row.less) << row.name;
-    EXPECT_EQ(IsAtMost(row.a, row.b), !row.greater) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(IsGreater(row.a, row.b), row.greater);
+    EXPECT_EQ(IsLess(row.a, row.b), row.less);
+    EXPECT_EQ(IsAtLeast(row.a, row.b), !row.less);
+    EXPECT_EQ(IsAtMost(row.a, row.b), !row.greater);
   }
 }
 
@@ -79,8 +80,9 @@ TEST(Compare, AgainstZero) {
       {"+inf is greater", std::numeric_limits<double>::infinity(), true, false},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(IsGreaterThanZero(row.a), row.greater) << row.name;
-    EXPECT_EQ(IsLessThanZero(row.a), row.less) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(IsGreaterThanZero(row.a), row.greater);
+    EXPECT_EQ(IsLessThanZero(row.a), row.less);
   }
 }
 

@@ -43,7 +43,8 @@ TEST(ToCount, TruncatesToSixtyFourBitsAndKeepsTheLowThirtyTwo) {
       {"-1e300 -> 0", -1e300, 0},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(ToCount(row.x), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ToCount(row.x), row.expected);
   }
 }
 

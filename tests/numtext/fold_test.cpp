@@ -29,7 +29,8 @@ TEST(FoldFullWidth, FoldsTheTable) {
       {"mixed with ASCII and Chinese", "价格：１２.５元", "价格:12.5元"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(FoldFullWidth(row.text), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FoldFullWidth(row.text), row.expected);
   }
 }
 
@@ -55,7 +56,8 @@ TEST(FoldFullWidth, LeavesEverythingElse) {
       {"NUL bytes", std::string_view("\0a\0", 3)},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(FoldFullWidth(row.text), row.text) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FoldFullWidth(row.text), row.text);
   }
 }
 

@@ -39,7 +39,8 @@ TEST(FormatNumber, SpecialValues) {
       {"negative signalling NaN -> -1.#QNAN", FromBits(0xFFF4000000000000), "-1.#QNAN"},
   };
   for (const FormatRow& row : rows) {
-    EXPECT_EQ(FormatNumber(row.x), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FormatNumber(row.x), row.expected);
   }
 }
 
@@ -68,7 +69,8 @@ TEST(FormatNumber, DocumentedTable) {
       {"-2.5", -2.5, "-2.5"},
   };
   for (const FormatRow& row : rows) {
-    EXPECT_EQ(FormatNumber(row.x), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FormatNumber(row.x), row.expected);
   }
 }
 
@@ -93,7 +95,8 @@ TEST(FormatNumber, FormBoundariesAndExponents) {
       {"2^-25, an exact tie at the 17th digit", 0x1p-25, "2.98023223877e-008"},
   };
   for (const FormatRow& row : rows) {
-    EXPECT_EQ(FormatNumber(row.x), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FormatNumber(row.x), row.expected);
   }
 }
 
@@ -121,7 +124,8 @@ TEST(FormatGrouped, DocumentedTable) {
       {"-0", -0.0, "0"},
   };
   for (const FormatRow& row : rows) {
-    EXPECT_EQ(FormatGrouped(row.x), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FormatGrouped(row.x), row.expected);
   }
 }
 
@@ -137,7 +141,8 @@ TEST(FormatGrouped, LeavesOtherTextsAlone) {
       {"9999999999999", 9999999999999, "9,999,999,999,999"},
   };
   for (const FormatRow& row : rows) {
-    EXPECT_EQ(FormatGrouped(row.x), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FormatGrouped(row.x), row.expected);
   }
 }
 

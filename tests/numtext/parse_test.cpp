@@ -27,7 +27,8 @@ struct ParseRow {
 
 void ExpectParses(std::initializer_list<ParseRow> rows) {
   for (const ParseRow& row : rows) {
-    EXPECT_TRUE(SameDouble(ParseNumber(row.text), row.expected)) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(SameDouble(ParseNumber(row.text), row.expected));
   }
 }
 
@@ -212,7 +213,8 @@ TEST(ParseWithoutFold, FullWidthCharactersEndTheNumber) {
       {"-0 -> -0", "-0", -0.0},
   };
   for (const auto& row : rows) {
-    EXPECT_TRUE(SameDouble(ParseWithoutFold(row.text), row.expected)) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(SameDouble(ParseWithoutFold(row.text), row.expected));
   }
 }
 

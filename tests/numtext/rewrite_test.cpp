@@ -43,7 +43,8 @@ TEST(RewriteIntegerText, Table) {
       {"1e3 -> 1", "1e3", "1"},
   };
   for (const RewriteRow& row : rows) {
-    EXPECT_EQ(RewriteIntegerText(row.text), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(RewriteIntegerText(row.text), row.expected);
   }
   EXPECT_EQ(RewriteIntegerText("-" + std::string(1000, '9')), "-2147483648")
       << "a thousand nines, negative";
@@ -73,7 +74,8 @@ TEST(RewriteDecimalText, Table) {
       {"12.5元 -> 12.5", "12.5元", "12.5"},
   };
   for (const RewriteRow& row : rows) {
-    EXPECT_EQ(RewriteDecimalText(row.text), row.expected) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(RewriteDecimalText(row.text), row.expected);
   }
 }
 

@@ -26,7 +26,8 @@ struct RoundRow {
 
 void ExpectRounds(std::initializer_list<RoundRow> rows) {
   for (const RoundRow& row : rows) {
-    EXPECT_TRUE(SameDouble(RoundDecimal(row.x, row.places), row.expected)) << row.name;
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(SameDouble(RoundDecimal(row.x, row.places), row.expected));
   }
 }
 
@@ -53,9 +54,10 @@ TEST(RoundDecimal, DocumentedTable) {
       {"-0.001, 2 -> -0", -0.001, 2, -0.0, "0"},
   };
   for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
     const double rounded = RoundDecimal(row.x, row.places);
-    EXPECT_TRUE(SameDouble(rounded, row.expected)) << row.name;
-    EXPECT_EQ(FormatNumber(rounded), row.shown) << row.name;
+    EXPECT_TRUE(SameDouble(rounded, row.expected));
+    EXPECT_EQ(FormatNumber(rounded), row.shown);
   }
 }
 
