@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/suites.h"
-#include "calculators/calculators.h"
+#include "calculators/operations.h"
 #include "tests/support/memory_controls.h"
 
 namespace bench {
@@ -43,9 +43,9 @@ void CalculateLimitPrice(benchmark::State& state, Series series) {
   controls.SetText(controls::kLimitPriceBox, series.priceText);
   controls.SelectItem(controls::kDirectionBox, series.selectedIndex);
   controls.SetText(controls::kLimitCountBox, std::to_string(state.range(0)));
-  calculators::Calculators calculators(controls);
+  calculators::Operations operations(controls);
   for (auto _ : state) {
-    calculators.CalculateLimitPrice();
+    operations.CalculateLimitPrice();
   }
   state.SetLabel(controls.Text(controls::kLimitResultBox));
 }

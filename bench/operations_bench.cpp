@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "bench/suites.h"
-#include "calculators/calculators.h"
+#include "calculators/operations.h"
 #include "tests/support/memory_controls.h"
 
 namespace bench {
@@ -13,7 +13,7 @@ namespace {
 
 namespace controls = calculators::controls;
 
-using Operation = void (calculators::Calculators::*)();
+using Operation = void (calculators::Operations::*)();
 
 enum class Mode { Add, Reduce };
 
@@ -29,24 +29,23 @@ struct OperationCase {
 constexpr int kCalculationRepetitions = 5;
 
 constexpr OperationCase kOperations[] = {
-    {"CalculateLimitPrice", &calculators::Calculators::CalculateLimitPrice, Mode::Add, true},
-    {"SelectRate10", &calculators::Calculators::SelectRate10, Mode::Add},
-    {"SelectRate20", &calculators::Calculators::SelectRate20, Mode::Add},
-    {"CalculateProfitAndLoss", &calculators::Calculators::CalculateProfitAndLoss, Mode::Add, true},
-    {"CalculatePositionCost/add", &calculators::Calculators::CalculatePositionCost, Mode::Add,
+    {"CalculateLimitPrice", &calculators::Operations::CalculateLimitPrice, Mode::Add, true},
+    {"SelectRate10", &calculators::Operations::SelectRate10, Mode::Add},
+    {"SelectRate20", &calculators::Operations::SelectRate20, Mode::Add},
+    {"CalculateProfitAndLoss", &calculators::Operations::CalculateProfitAndLoss, Mode::Add, true},
+    {"CalculatePositionCost/add", &calculators::Operations::CalculatePositionCost, Mode::Add, true},
+    {"CalculatePositionCost/reduce", &calculators::Operations::CalculatePositionCost, Mode::Reduce,
      true},
-    {"CalculatePositionCost/reduce", &calculators::Calculators::CalculatePositionCost, Mode::Reduce,
-     true},
-    {"SelectAddMode", &calculators::Calculators::SelectAddMode, Mode::Add},
-    {"SelectReduceMode", &calculators::Calculators::SelectReduceMode, Mode::Reduce},
-    {"ClearProfitAndLoss", &calculators::Calculators::ClearProfitAndLoss, Mode::Add},
-    {"SwapCostAndTarget", &calculators::Calculators::SwapCostAndTarget, Mode::Add},
-    {"ExportToPositionCost", &calculators::Calculators::ExportToPositionCost, Mode::Add},
-    {"ExportHoldingToProfitAndLoss", &calculators::Calculators::ExportHoldingToProfitAndLoss,
+    {"SelectAddMode", &calculators::Operations::SelectAddMode, Mode::Add},
+    {"SelectReduceMode", &calculators::Operations::SelectReduceMode, Mode::Reduce},
+    {"ClearProfitAndLoss", &calculators::Operations::ClearProfitAndLoss, Mode::Add},
+    {"SwapCostAndTarget", &calculators::Operations::SwapCostAndTarget, Mode::Add},
+    {"ExportToPositionCost", &calculators::Operations::ExportToPositionCost, Mode::Add},
+    {"ExportHoldingToProfitAndLoss", &calculators::Operations::ExportHoldingToProfitAndLoss,
      Mode::Add},
-    {"ExportResultToProfitAndLoss", &calculators::Calculators::ExportResultToProfitAndLoss,
+    {"ExportResultToProfitAndLoss", &calculators::Operations::ExportResultToProfitAndLoss,
      Mode::Add},
-    {"ClearPositionCost", &calculators::Calculators::ClearPositionCost, Mode::Add},
+    {"ClearPositionCost", &calculators::Operations::ClearPositionCost, Mode::Add},
 };
 
 struct Input {
@@ -82,9 +81,9 @@ void RegisterOperationBenchmarks() {
     auto* registered = benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) {
       calculators::MemoryControls controls;
       FillWindow(controls, c.mode);
-      calculators::Calculators calculators(controls);
+      calculators::Operations operations(controls);
       for (auto _ : state) {
-        (calculators.*c.run)();
+        (operations.*c.run)();
       }
     });
     if (c.calculates) {

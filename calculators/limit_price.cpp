@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "calculators/arithmetic.h"
-#include "calculators/calculators.h"
 #include "calculators/controls.h"
+#include "calculators/operations.h"
 #include "numtext/numtext.h"
 
 namespace calculators {
@@ -53,7 +53,7 @@ double PriceAfterLimitMoves(double price, double rate, LimitDirection direction,
   return result;
 }
 
-void Calculators::CalculateLimitPrice() {
+void Operations::CalculateLimitPrice() {
   for (const auto& [button, rate] : kRateButtons) {
     if (controls_.Checked(button) == 1) {
       limitRate_ = rate;
@@ -70,13 +70,13 @@ void Calculators::CalculateLimitPrice() {
                     numtext::FormatNumber(numtext::RoundDecimal(result, 2)));
 }
 
-void Calculators::SelectRate10() {
+void Operations::SelectRate10() {
   if (controls_.Checked(controls::kRate10Button) == 1) {
     controls_.SetChecked(controls::kRate20Button, 0);
   }
 }
 
-void Calculators::SelectRate20() {
+void Operations::SelectRate20() {
   if (controls_.Checked(controls::kRate20Button) == 1) {
     controls_.SetChecked(controls::kRate10Button, 0);
   }

@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "calculators/arithmetic.h"
-#include "calculators/calculators.h"
 #include "calculators/controls.h"
+#include "calculators/operations.h"
 #include "calculators/placeholder.h"
 #include "numtext/numtext.h"
 
@@ -46,16 +46,16 @@ void WriteResult(PropertyModel& controls, double total, double amount) {
 
 }  // namespace
 
-void Calculators::SelectAddMode() {
+void Operations::SelectAddMode() {
   SelectMode(controls_, controls::kAddModeButton, controls::kReduceModeButton, &ModeCaption::add);
 }
 
-void Calculators::SelectReduceMode() {
+void Operations::SelectReduceMode() {
   SelectMode(controls_, controls::kReduceModeButton, controls::kAddModeButton,
              &ModeCaption::reduce);
 }
 
-void Calculators::CalculatePositionCost() {
+void Operations::CalculatePositionCost() {
   const std::string holdingCostText = controls_.Text(controls::kHoldingCostBox);
   const std::string tradePriceText = controls_.Text(controls::kTradePriceBox);
   // Empty quantities count as 0, but without both prices there is no cost to give.

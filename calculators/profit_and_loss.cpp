@@ -2,8 +2,8 @@
 #include <string>
 
 #include "calculators/arithmetic.h"
-#include "calculators/calculators.h"
 #include "calculators/controls.h"
+#include "calculators/operations.h"
 #include "calculators/placeholder.h"
 #include "numtext/numtext.h"
 
@@ -38,7 +38,7 @@ double TimesMinusOne(double x) {
 
 }  // namespace
 
-void Calculators::CalculateProfitAndLoss() {
+void Operations::CalculateProfitAndLoss() {
   const std::string quantityText = controls_.Text(controls::kProfitQuantityBox);
   const std::string costText = controls_.Text(controls::kProfitCostBox);
   const std::string targetText = controls_.Text(controls::kProfitTargetBox);

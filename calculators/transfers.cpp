@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/calculators.h"
 #include "calculators/controls.h"
+#include "calculators/operations.h"
 #include "calculators/placeholder.h"
 
 namespace calculators {
@@ -51,31 +51,31 @@ void Empty(PropertyModel& controls, std::span<const std::string_view> boxes) {
 
 }  // namespace
 
-void Calculators::ClearProfitAndLoss() {
+void Operations::ClearProfitAndLoss() {
   Empty(controls_, kProfitAndLossInputs);
   WritePlaceholder(controls_, {kCapitalLabel, kProfitLabel, kChangeLabel});
 }
 
-void Calculators::SwapCostAndTarget() {
+void Operations::SwapCostAndTarget() {
   const std::string cost = controls_.Text(kProfitCostBox);
   const std::string target = controls_.Text(kProfitTargetBox);
   controls_.SetText(kProfitCostBox, target);
   controls_.SetText(kProfitTargetBox, cost);
 }
 
-void Calculators::ExportToPositionCost() {
+void Operations::ExportToPositionCost() {
   CopyTexts(controls_, kToPositionCost);
 }
 
-void Calculators::ExportHoldingToProfitAndLoss() {
+void Operations::ExportHoldingToProfitAndLoss() {
   CopyTexts(controls_, kHoldingToProfitAndLoss);
 }
 
-void Calculators::ExportResultToProfitAndLoss() {
+void Operations::ExportResultToProfitAndLoss() {
   CopyTexts(controls_, kResultToProfitAndLoss);
 }
 
-void Calculators::ClearPositionCost() {
+void Operations::ClearPositionCost() {
   Empty(controls_, kPositionCostBoxes);
 }
 

@@ -16,8 +16,6 @@ class EditBox : public QLineEdit {
  public:
   EditBox(InputRule rule, QWidget* parent);
 
-  InputRule rule() const { return rule_; }
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;

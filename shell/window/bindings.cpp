@@ -3,39 +3,39 @@
 #include <QAbstractButton>
 #include <array>
 
-#include "calculators/calculators.h"
+#include "calculators/operations.h"
 #include "shell/window/find_control.h"
 #include "shell/window/layout.h"
 
 namespace shell {
 namespace {
 
-using Calculators = calculators::Calculators;
+using Operations = calculators::Operations;
 
 struct ClickBinding {
   InLayout<Kind::Button, Kind::RadioBox> control;
-  void (Calculators::*operation)();
+  void (Operations::*operation)();
 };
 
 constexpr std::array<ClickBinding, 13> kClickBindings = {{
-    {controls::kRate10Button, &Calculators::SelectRate10},
-    {controls::kRate20Button, &Calculators::SelectRate20},
-    {controls::kLimitPriceCalculateButton, &Calculators::CalculateLimitPrice},
-    {controls::kProfitCalculateButton, &Calculators::CalculateProfitAndLoss},
-    {controls::kSwapButton, &Calculators::SwapCostAndTarget},
-    {controls::kExportDownButton, &Calculators::ExportToPositionCost},
-    {controls::kProfitClearButton, &Calculators::ClearProfitAndLoss},
-    {controls::kAddModeButton, &Calculators::SelectAddMode},
-    {controls::kReduceModeButton, &Calculators::SelectReduceMode},
-    {controls::kPositionCalculateButton, &Calculators::CalculatePositionCost},
-    {controls::kExportHoldingButton, &Calculators::ExportHoldingToProfitAndLoss},
-    {controls::kExportResultButton, &Calculators::ExportResultToProfitAndLoss},
-    {controls::kPositionClearButton, &Calculators::ClearPositionCost},
+    {controls::kRate10Button, &Operations::SelectRate10},
+    {controls::kRate20Button, &Operations::SelectRate20},
+    {controls::kLimitPriceCalculateButton, &Operations::CalculateLimitPrice},
+    {controls::kProfitCalculateButton, &Operations::CalculateProfitAndLoss},
+    {controls::kSwapButton, &Operations::SwapCostAndTarget},
+    {controls::kExportDownButton, &Operations::ExportToPositionCost},
+    {controls::kProfitClearButton, &Operations::ClearProfitAndLoss},
+    {controls::kAddModeButton, &Operations::SelectAddMode},
+    {controls::kReduceModeButton, &Operations::SelectReduceMode},
+    {controls::kPositionCalculateButton, &Operations::CalculatePositionCost},
+    {controls::kExportHoldingButton, &Operations::ExportHoldingToProfitAndLoss},
+    {controls::kExportResultButton, &Operations::ExportResultToProfitAndLoss},
+    {controls::kPositionClearButton, &Operations::ClearPositionCost},
 }};
 
 }  // namespace
 
-void BindClicks(QWidget& window, Calculators& operations) {
+void BindClicks(QWidget& window, Operations& operations) {
   for (const ClickBinding& binding : kClickBindings) {
     auto* button = &FindControl<QAbstractButton>(window, binding.control.name);
     QObject::connect(

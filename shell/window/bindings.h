@@ -4,13 +4,13 @@
 class QWidget;
 
 namespace calculators {
-class Calculators;
+class Operations;
 }
 
 namespace shell {
 
 // Connects the clicks of the window's buttons and radio buttons to their operations, run
 // directly inside the click.
-void BindClicks(QWidget& window, calculators::Calculators& operations);
+void BindClicks(QWidget& window, calculators::Operations& operations);
 
 }  // namespace shell

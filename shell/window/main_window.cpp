@@ -54,8 +54,8 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this)) {
 
   BuildControls(*this, kLayout, fonts_, *balloon_);
   properties_ = std::make_unique<WidgetProperties>(*this, kLayout);
-  calculators_ = std::make_unique<calculators::Calculators>(*properties_);
-  BindClicks(*this, *calculators_);
+  operations_ = std::make_unique<calculators::Operations>(*properties_);
+  BindClicks(*this, *operations_);
   InstallKeyboard(*this);
   AttachExportTips(*this);
   NameForScreenReaders(*this);

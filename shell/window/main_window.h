@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "calculators/calculators.h"
+#include "calculators/operations.h"
 #include "shell/window/fonts.h"
 #include "shell/window/widget_properties.h"
 
@@ -28,7 +28,7 @@ class MainWindow : public QWidget {
   Fonts fonts_;
   BalloonTip* balloon_;
   std::unique_ptr<WidgetProperties> properties_;
-  std::unique_ptr<calculators::Calculators> calculators_;
+  std::unique_ptr<calculators::Operations> operations_;
 };
 
 }  // namespace shell

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calculators/arithmetic.h"
-#include "calculators/calculators.h"
 #include "calculators/limit_price.h"
+#include "calculators/operations.h"
 #include "numtext/numtext.h"
 #include "tests/support/memory_controls.h"
 
@@ -80,7 +80,7 @@ TEST(LimitMovesTest, StoppingAtAFixedPointMatchesThePlainLoop) {
     ASSERT_EQ(std::fpclassify(prices.back()), c.fixedPointClass);
 
     MemoryControls controls;
-    Calculators calculators(controls);
+    Operations operations(controls);
     controls.ClickRadio(c.rateButton);
     controls.SetText(controls::kLimitPriceBox, c.price);
     controls.SelectItem(controls::kDirectionBox, c.up ? 0 : 1);
@@ -98,7 +98,7 @@ TEST(LimitMovesTest, StoppingAtAFixedPointMatchesThePlainLoop) {
       EXPECT_EQ(Bits(PriceAfterLimitMoves(prices[0], c.rate, direction, count)), Bits(expected));
 
       controls.SetText(controls::kLimitCountBox, std::to_string(count));
-      calculators.CalculateLimitPrice();
+      operations.CalculateLimitPrice();
       EXPECT_EQ(controls.Text(controls::kLimitResultBox),
                 numtext::FormatNumber(numtext::RoundDecimal(expected, 2)));
     }

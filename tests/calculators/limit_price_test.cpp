@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculators/calculators.h"
+#include "calculators/operations.h"
 #include "tests/support/memory_controls.h"
 
 namespace calculators {
@@ -19,12 +19,12 @@ class LimitPriceTest : public ::testing::Test {
     controls_.SetText(controls::kLimitPriceBox, price);
     controls_.SetText(controls::kLimitCountBox, count);
     controls_.SelectItem(controls::kDirectionBox, directionItem);
-    calculators_.CalculateLimitPrice();
+    operations_.CalculateLimitPrice();
     return controls_.Text(controls::kLimitResultBox);
   }
 
   MemoryControls controls_;
-  Calculators calculators_{controls_};
+  Operations operations_{controls_};
 };
 
 TEST_F(LimitPriceTest, ShowsThePriceAfterTheMovesRoundedOnce) {
@@ -72,9 +72,8 @@ TEST_F(LimitPriceTest, ShowsThePriceAfterTheMovesRoundedOnce) {
 
 TEST_F(LimitPriceTest, StartsAtTenPercentUpWithOneMove) {
   controls_.SetText(controls::kLimitPriceBox, "10");
-  calculators_.CalculateLimitPrice();
+  operations_.CalculateLimitPrice();
   EXPECT_EQ(controls_.Text(controls::kLimitResultBox), "11");
-  EXPECT_EQ(calculators_.LimitRate(), 0.1);
 }
 
 TEST_F(LimitPriceTest, AnyDirectionButItemZeroGoesDown) {
@@ -86,7 +85,6 @@ TEST_F(LimitPriceTest, AnyDirectionButItemZeroGoesDown) {
 TEST_F(LimitPriceTest, WithNoRateButtonCheckedTheRateIsZeroBeforeAnyCalculation) {
   controls_.ClickRadio(controls::kReduceModeButton);
   EXPECT_EQ(Calculate("9.876", "1"), "9.88");
-  EXPECT_EQ(calculators_.LimitRate(), 0.0);
 }
 
 TEST_F(LimitPriceTest, WithNoRateButtonCheckedTheLastRateIsKept) {
@@ -94,7 +92,6 @@ TEST_F(LimitPriceTest, WithNoRateButtonCheckedTheLastRateIsKept) {
   EXPECT_EQ(Calculate("10", "1"), "12");
   controls_.ClickRadio(controls::kReduceModeButton);
   EXPECT_EQ(Calculate("10", "1"), "12");
-  EXPECT_EQ(calculators_.LimitRate(), 0.2);
 }
 
 TEST_F(LimitPriceTest, OfSeveralCheckedRateButtonsTheLastWins) {
@@ -121,15 +118,15 @@ TEST_F(LimitPriceTest, OfSeveralCheckedRateButtonsTheLastWins) {
 TEST_F(LimitPriceTest, RateButtonsUncheckTheOtherOfTenAndTwentyOnly) {
   struct Row {
     const char* name;
-    void (Calculators::*operation)();
+    void (Operations::*operation)();
     int rate10Before, rate20Before;
     int rate10After, rate20After;
   };
   const Row rows[] = {
-      {"10% checked unchecks 20%", &Calculators::SelectRate10, 1, 1, 1, 0},
-      {"10% not checked does nothing", &Calculators::SelectRate10, 0, 1, 0, 1},
-      {"20% checked unchecks 10%", &Calculators::SelectRate20, 1, 1, 0, 1},
-      {"20% not checked does nothing", &Calculators::SelectRate20, 1, 0, 1, 0},
+      {"10% checked unchecks 20%", &Operations::SelectRate10, 1, 1, 1, 0},
+      {"10% not checked does nothing", &Operations::SelectRate10, 0, 1, 0, 1},
+      {"20% checked unchecks 10%", &Operations::SelectRate20, 1, 1, 0, 1},
+      {"20% not checked does nothing", &Operations::SelectRate20, 1, 0, 1, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -137,21 +134,23 @@ TEST_F(LimitPriceTest, RateButtonsUncheckTheOtherOfTenAndTwentyOnly) {
     controls_.SetChecked(controls::kRate20Button, row.rate20Before);
     controls_.SetChecked(controls::kRate5Button, 1);
     controls_.SetText(controls::kLimitResultBox, "earlier");
-    (calculators_.*row.operation)();
+    (operations_.*row.operation)();
     EXPECT_EQ(controls_.Checked(controls::kRate10Button), row.rate10After);
     EXPECT_EQ(controls_.Checked(controls::kRate20Button), row.rate20After);
     EXPECT_EQ(controls_.Checked(controls::kRate5Button), 1);
     EXPECT_EQ(controls_.Text(controls::kLimitResultBox), "earlier")
         << "no result before a calculation";
-    EXPECT_EQ(calculators_.LimitRate(), 0.0) << "the rate is taken only by a calculation";
+    // The rate is taken only by a calculation: with no rate button checked, none is kept yet.
+    controls_.ClickRadio(controls::kReduceModeButton);
+    EXPECT_EQ(Calculate("10", "1"), "10");
   }
 }
 
 TEST(LimitPriceInstancesTest, EachInstanceKeepsItsOwnRate) {
   MemoryControls firstControls;
   MemoryControls secondControls;
-  Calculators first(firstControls);
-  Calculators second(secondControls);
+  Operations first(firstControls);
+  Operations second(secondControls);
   firstControls.ClickRadio(controls::kRate20Button);
   first.CalculateLimitPrice();
 
@@ -159,8 +158,11 @@ TEST(LimitPriceInstancesTest, EachInstanceKeepsItsOwnRate) {
   secondControls.SetText(controls::kLimitPriceBox, "10");
   second.CalculateLimitPrice();
   EXPECT_EQ(secondControls.Text(controls::kLimitResultBox), "10");
-  EXPECT_EQ(first.LimitRate(), 0.2);
-  EXPECT_EQ(second.LimitRate(), 0.0);
+
+  firstControls.ClickRadio(controls::kReduceModeButton);
+  firstControls.SetText(controls::kLimitPriceBox, "10");
+  first.CalculateLimitPrice();
+  EXPECT_EQ(firstControls.Text(controls::kLimitResultBox), "12");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculators/calculators.h"
+#include "calculators/operations.h"
 #include "tests/support/memory_controls.h"
 
 namespace calculators {
@@ -31,7 +31,7 @@ class PositionCostTest : public ::testing::Test {
     controls_.SetText(controls::kTradePriceBox, tradePrice);
     controls_.SetText(controls::kTotalQuantityBox, kEarlierQuantity);
     controls_.SetText(controls::kAverageCostBox, kEarlierCost);
-    calculators_.CalculatePositionCost();
+    operations_.CalculatePositionCost();
   }
 
   void ExpectResult(const char* quantity, const char* cost) {
@@ -48,7 +48,7 @@ class PositionCostTest : public ::testing::Test {
   }
 
   MemoryControls controls_;
-  Calculators calculators_{controls_};
+  Operations operations_{controls_};
 };
 
 TEST_F(PositionCostTest, ComputesTheHoldingAfterTheTrade) {
@@ -127,26 +127,26 @@ TEST_F(PositionCostTest, ModeButtonsSwitchCaptionsAndKeepEachOtherUnchecked) {
   ExpectCaptions("补仓加仓成本计算", "加/补仓数量", "加/补仓价格", "加/补仓后成本");
 
   controls_.ClickRadio(controls::kReduceModeButton);
-  calculators_.SelectReduceMode();
+  operations_.SelectReduceMode();
   EXPECT_EQ(controls_.Checked(controls::kAddModeButton), 0);
   ExpectCaptions("减仓成本计算", "减仓数量", "减仓价格", "减仓后成本");
 
   controls_.ClickRadio(controls::kAddModeButton);
-  calculators_.SelectAddMode();
+  operations_.SelectAddMode();
   EXPECT_EQ(controls_.Checked(controls::kReduceModeButton), 0);
   EXPECT_EQ(controls_.Checked(controls::kRate10Button), 0) << "no rate button is checked again";
   ExpectCaptions("补仓加仓成本计算", "加/补仓数量", "加/补仓价格", "加/补仓后成本");
 }
 
 TEST_F(PositionCostTest, ModeOperationsDoNothingForAnUncheckedButton) {
-  calculators_.SelectReduceMode();
+  operations_.SelectReduceMode();
   EXPECT_EQ(controls_.Checked(controls::kAddModeButton), 1);
   ExpectCaptions("补仓加仓成本计算", "加/补仓数量", "加/补仓价格", "加/补仓后成本");
 
   controls_.ClickRadio(controls::kReduceModeButton);
-  calculators_.SelectReduceMode();
+  operations_.SelectReduceMode();
   controls_.SetChecked(controls::kAddModeButton, 0);
-  calculators_.SelectAddMode();
+  operations_.SelectAddMode();
   EXPECT_EQ(controls_.Checked(controls::kReduceModeButton), 1);
   ExpectCaptions("减仓成本计算", "减仓数量", "减仓价格", "减仓后成本");
 }
@@ -155,7 +155,7 @@ TEST_F(PositionCostTest, ModeOperationsLeaveInputsAndResultsAlone) {
   SetMode(Mode::kAdd);
   Calculate("1000", "10", "1000", "8");
   controls_.ClickRadio(controls::kReduceModeButton);
-  calculators_.SelectReduceMode();
+  operations_.SelectReduceMode();
   EXPECT_EQ(controls_.Text(controls::kHoldingQuantityBox), "1000");
   EXPECT_EQ(controls_.Text(controls::kHoldingCostBox), "10");
   EXPECT_EQ(controls_.Text(controls::kTradeQuantityBox), "1000");
@@ -165,9 +165,9 @@ TEST_F(PositionCostTest, ModeOperationsLeaveInputsAndResultsAlone) {
 
 TEST_F(PositionCostTest, ARateButtonAfterReduceLeavesNeitherModeChecked) {
   controls_.ClickRadio(controls::kReduceModeButton);
-  calculators_.SelectReduceMode();
+  operations_.SelectReduceMode();
   controls_.ClickRadio(controls::kRate20Button);
-  calculators_.SelectRate20();
+  operations_.SelectRate20();
   EXPECT_EQ(controls_.Checked(controls::kAddModeButton), 0);
   EXPECT_EQ(controls_.Checked(controls::kReduceModeButton), 0);
   ExpectCaptions("减仓成本计算", "减仓数量", "减仓价格", "减仓后成本");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calculators/calculators.h"
+#include "calculators/operations.h"
 #include "tests/support/memory_controls.h"
 
 namespace calculators {
@@ -25,7 +25,7 @@ class ProfitAndLossTest : public ::testing::Test {
     controls_.SetText(controls::kProfitQuantityBox, quantity);
     controls_.SetText(controls::kProfitCostBox, cost);
     controls_.SetText(controls::kProfitTargetBox, target);
-    calculators_.CalculateProfitAndLoss();
+    operations_.CalculateProfitAndLoss();
   }
 
   void ExpectOutputs(const Outputs& expected) {
@@ -37,7 +37,7 @@ class ProfitAndLossTest : public ::testing::Test {
   }
 
   MemoryControls controls_;
-  Calculators calculators_{controls_};
+  Operations operations_{controls_};
 };
 
 TEST_F(ProfitAndLossTest, ShowsWhatTheInputsAllow) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/calculators.h"
+#include "calculators/operations.h"
 #include "tests/support/memory_controls.h"
 
 namespace calculators {
@@ -49,18 +49,18 @@ class TransfersTest : public ::testing::Test {
   }
 
   MemoryControls controls_;
-  Calculators calculators_{controls_};
+  Operations operations_{controls_};
 };
 
 TEST_F(TransfersTest, EachTransferCopiesOrSetsTextsAndNothingElse) {
   struct Row {
     const char* name;
-    void (Calculators::*transfer)();
+    void (Operations::*transfer)();
     std::map<std::string_view, std::string> changes;
   };
   const Row rows[] = {
       {"clear profit and loss",
-       &Calculators::ClearProfitAndLoss,
+       &Operations::ClearProfitAndLoss,
        {{controls::kProfitQuantityBox, ""},
         {controls::kProfitCostBox, ""},
         {controls::kProfitTargetBox, ""},
@@ -68,21 +68,21 @@ TEST_F(TransfersTest, EachTransferCopiesOrSetsTextsAndNothingElse) {
         {controls::kProfitLabel, "-"},
         {controls::kChangeLabel, "-"}}},
       {"swap cost and target",
-       &Calculators::SwapCostAndTarget,
+       &Operations::SwapCostAndTarget,
        {{controls::kProfitCostBox, "1.#INF"}, {controls::kProfitTargetBox, "１２．５"}}},
       {"export down to position cost",
-       &Calculators::ExportToPositionCost,
+       &Operations::ExportToPositionCost,
        {{controls::kHoldingQuantityBox, "1,000"}, {controls::kHoldingCostBox, "１２．５"}}},
       {"export the holding up",
-       &Calculators::ExportHoldingToProfitAndLoss,
+       &Operations::ExportHoldingToProfitAndLoss,
        {{controls::kProfitQuantityBox, "300"}, {controls::kProfitCostBox, "abc"}}},
       {"export the results up",
-       &Calculators::ExportResultToProfitAndLoss,
+       &Operations::ExportResultToProfitAndLoss,
        {{controls::kProfitQuantityBox, "0"},
         {controls::kProfitCostBox, " 9.5 "},
         {controls::kProfitTargetBox, "-1.#IND"}}},
       {"clear position cost",
-       &Calculators::ClearPositionCost,
+       &Operations::ClearPositionCost,
        {{controls::kHoldingQuantityBox, ""},
         {controls::kHoldingCostBox, ""},
         {controls::kTradeQuantityBox, ""},
@@ -97,7 +97,7 @@ TEST_F(TransfersTest, EachTransferCopiesOrSetsTextsAndNothingElse) {
     for (const auto& [box, text] : row.changes) {
       expected[box] = text;
     }
-    (calculators_.*row.transfer)();
+    (operations_.*row.transfer)();
     EXPECT_EQ(Texts(), expected);
     for (const controls::Label label :
          {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}) {
@@ -108,8 +108,8 @@ TEST_F(TransfersTest, EachTransferCopiesOrSetsTextsAndNothingElse) {
 
 TEST_F(TransfersTest, SwappingTwiceRestores) {
   FillBoxes();
-  calculators_.SwapCostAndTarget();
-  calculators_.SwapCostAndTarget();
+  operations_.SwapCostAndTarget();
+  operations_.SwapCostAndTarget();
   EXPECT_EQ(controls_.Text(controls::kProfitCostBox), "１２．５");
   EXPECT_EQ(controls_.Text(controls::kProfitTargetBox), "1.#INF");
 }
@@ -117,20 +117,20 @@ TEST_F(TransfersTest, SwappingTwiceRestores) {
 TEST_F(TransfersTest, EmptySourcesEmptyTheirDestinations) {
   FillBoxes();
   controls_.SetText(controls::kProfitTargetBox, "");
-  calculators_.SwapCostAndTarget();
+  operations_.SwapCostAndTarget();
   EXPECT_EQ(controls_.Text(controls::kProfitCostBox), "");
   EXPECT_EQ(controls_.Text(controls::kProfitTargetBox), "１２．５");
 
-  calculators_.ClearProfitAndLoss();
-  calculators_.ExportToPositionCost();
+  operations_.ClearProfitAndLoss();
+  operations_.ExportToPositionCost();
   EXPECT_EQ(controls_.Text(controls::kHoldingQuantityBox), "");
   EXPECT_EQ(controls_.Text(controls::kHoldingCostBox), "");
 }
 
 TEST_F(TransfersTest, ResultsExportedBeforeAnyCalculationLeaveProfitAndLossWithPlaceholders) {
   controls_.SetText(controls::kTradePriceBox, "12");
-  calculators_.ExportResultToProfitAndLoss();
-  calculators_.CalculateProfitAndLoss();
+  operations_.ExportResultToProfitAndLoss();
+  operations_.CalculateProfitAndLoss();
   EXPECT_EQ(controls_.Text(controls::kCapitalLabel), "-");
   EXPECT_EQ(controls_.Text(controls::kProfitLabel), "-");
   EXPECT_EQ(controls_.Text(controls::kChangeLabel), "-");
@@ -138,17 +138,17 @@ TEST_F(TransfersTest, ResultsExportedBeforeAnyCalculationLeaveProfitAndLossWithP
 
 TEST_F(TransfersTest, ASoldOutPositionExportedUpDividesByItsZeroCost) {
   controls_.ClickRadio(controls::kReduceModeButton);
-  calculators_.SelectReduceMode();
+  operations_.SelectReduceMode();
   controls_.SetText(controls::kHoldingQuantityBox, "1000");
   controls_.SetText(controls::kHoldingCostBox, "10");
   controls_.SetText(controls::kTradeQuantityBox, "1000");
   controls_.SetText(controls::kTradePriceBox, "5");
-  calculators_.CalculatePositionCost();
+  operations_.CalculatePositionCost();
 
-  calculators_.ExportResultToProfitAndLoss();
+  operations_.ExportResultToProfitAndLoss();
   EXPECT_EQ(controls_.Text(controls::kProfitQuantityBox), "0");
   EXPECT_EQ(controls_.Text(controls::kProfitCostBox), "0");
-  calculators_.CalculateProfitAndLoss();
+  operations_.CalculateProfitAndLoss();
   EXPECT_EQ(controls_.Text(controls::kCapitalLabel), "0");
   EXPECT_EQ(controls_.Text(controls::kProfitLabel), "0");
   EXPECT_EQ(controls_.Text(controls::kChangeLabel), "1.#INF");

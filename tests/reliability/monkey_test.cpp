@@ -15,11 +15,12 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "numtext/rewrite.h"
-#include "shell/widgets/edit_box.h"
+#include "shell/window/layout.h"
 #include "tests/reliability/random_text.h"
 #include "tests/support/number_shape.h"
 #include "tests/support/window_fixture.h"
@@ -198,16 +199,27 @@ class MonkeyTest : public WindowTest {
                     key);
   }
 
+  // The rule the layout gives an edit box.
+  static InputRule RuleOf(const QLineEdit& box) {
+    const QByteArray name = box.objectName().toUtf8();
+    for (const ControlSpec& row : kLayout) {
+      if (row.control.name == name.constData()) {
+        return row.options.rule;
+      }
+    }
+    throw std::logic_error("an edit box the layout does not hold");
+  }
+
   // What an event must keep or turn into something known.
   struct Before {
     std::array<QString, kReadOnlyBoxes.size()> readOnlyTexts;
-    const EditBox* focusedBox;  // an integer or decimal box with the focus, or null
+    const QLineEdit* focusedBox;  // an integer or decimal box with the focus, or null
     QString focusedText;
   };
 
   Before Capture() {
-    Before before{ReadOnlyTexts(), qobject_cast<const EditBox*>(QApplication::focusWidget()), {}};
-    if (before.focusedBox != nullptr && before.focusedBox->rule() == InputRule::ReadOnly) {
+    Before before{ReadOnlyTexts(), qobject_cast<const QLineEdit*>(QApplication::focusWidget()), {}};
+    if (before.focusedBox != nullptr && before.focusedBox->isReadOnly()) {
       before.focusedBox = nullptr;
     }
     if (before.focusedBox != nullptr) {
@@ -227,13 +239,13 @@ class MonkeyTest : public WindowTest {
   // A box the event took the focus from shows the focus-loss rewrite of its text, unless an
   // operation may have written it since.
   static std::string BrokenRewrite(const Before& before) {
-    const EditBox* box = before.focusedBox;
+    const QLineEdit* box = before.focusedBox;
     if (box == nullptr || QApplication::focusWidget() == box) {
       return {};
     }
     const QByteArray typed = before.focusedText.toUtf8();
     const std::string_view view(typed.constData(), static_cast<std::size_t>(typed.size()));
-    const std::string expected = box->rule() == InputRule::Integer
+    const std::string expected = RuleOf(*box) == InputRule::Integer
                                      ? numtext::RewriteIntegerText(view)
                                      : numtext::RewriteDecimalText(view);
     const std::string shown = box->text().toStdString();

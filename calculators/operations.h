@@ -8,16 +8,14 @@
 
 namespace calculators {
 
-class Calculators {
+class Operations {
  public:
-  explicit Calculators(PropertyModel& controls) : controls_(controls) {}
+  explicit Operations(PropertyModel& controls) : controls_(controls) {}
 
   // Limit price: the price after a number of consecutive limit moves.
   void CalculateLimitPrice();
   void SelectRate10();
   void SelectRate20();
-  // The rate kept from one limit price calculation to the next; 0 before the first.
-  double LimitRate() const { return limitRate_; }
 
   // Profit and loss.
   void CalculateProfitAndLoss();
@@ -37,6 +35,7 @@ class Calculators {
 
  private:
   PropertyModel& controls_;
+  // The rate kept from one limit price calculation to the next; 0 before the first.
   double limitRate_ = 0.0;
 };
 
