@@ -1,16 +1,18 @@
-// The fonts of the window's layout, each a face and a pixel size.
+// The fonts of the window's layout, by the part they play; fonts.cpp gives each its face and size.
 #pragma once
 
 namespace shell {
 
 enum class Font {
-  Default,  // the controls' default: 12-pixel 宋体
-  YaHei16,
-  YaHei14,
-  YaHei13,
-  YaHei12,
-  YaHei10,
-  Plain12,  // 12 pixels in whatever face the platform prefers
+  Default,  // the controls' default
+  Title,    // the three calculators' titles
+  Unit,     // 元 and % after a result
+  ChangeResult,
+  ProfitResult,
+  CapitalResult,
+  SwapButton,
+  ExportButton,
+  Version,  // in whatever face the platform prefers
 };
 
 }  // namespace shell

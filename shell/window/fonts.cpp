@@ -56,8 +56,18 @@ Fonts::Fonts() {
   const QStringList song = FirstInstalled(kSong, installed);
   const QStringList plain =
       FirstInstalled(QStringList{QApplication::font().family()} + kSong, installed);
-  fonts_ = {PixelFont(song, 12),  PixelFont(yaHei, 16), PixelFont(yaHei, 14), PixelFont(yaHei, 13),
-            PixelFont(yaHei, 12), PixelFont(yaHei, 10), PixelFont(plain, 12)};
+  const auto set = [this](Font role, const QStringList& families, int pixels) {
+    fonts_[static_cast<std::size_t>(role)] = PixelFont(families, pixels);
+  };
+  set(Font::Default, song, 12);
+  set(Font::Title, yaHei, 16);
+  set(Font::Unit, yaHei, 14);
+  set(Font::ChangeResult, yaHei, 14);
+  set(Font::ProfitResult, yaHei, 13);
+  set(Font::CapitalResult, yaHei, 12);
+  set(Font::SwapButton, yaHei, 12);
+  set(Font::ExportButton, yaHei, 10);
+  set(Font::Version, plain, 12);
 }
 
 QFont BalloonFont() {

@@ -16,7 +16,7 @@ class Fonts {
   const QFont& operator[](Font font) const { return fonts_[static_cast<std::size_t>(font)]; }
 
  private:
-  std::array<QFont, 7> fonts_;
+  std::array<QFont, 9> fonts_;
 };
 
 // The balloon tips' text: 9-point 宋体.

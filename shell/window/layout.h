@@ -100,7 +100,7 @@ inline constexpr std::array<const char*, 2> kDirections = {"涨", "跌"};
 inline constexpr std::array<ControlSpec, 59> kLayout = {{
     // Limit price calculator.
     {controls::kLimitPriceFrame, kWindow, {8, 8}, {432, 120}, ""},
-    {controls::kLimitPriceTitle, kWindow, {304, 24}, {125, 24}, "涨停跌停计算", {.font = YaHei16, .textColour = kWhite, .background = kGrey, .centred = true}},
+    {controls::kLimitPriceTitle, kWindow, {304, 24}, {125, 24}, "涨停跌停计算", {.font = Title, .textColour = kWhite, .background = kGrey, .centred = true}},
     {controls::kRate10Button, kWindow, {38, 24}, {80, 24}, "10%涨跌幅", {.checked = true}},
     {controls::kRate20Button, kWindow, {129, 24}, {80, 24}, "20%涨跌幅"},
     {controls::kRate5Button, kWindow, {221, 24}, {73, 24}, "5%涨跌幅"},
@@ -116,31 +116,31 @@ inline constexpr std::array<ControlSpec, 59> kLayout = {{
 
     // Profit and loss calculator.
     {controls::kProfitFrame, kWindow, {8, 130}, {432, 184}, ""},
-    {controls::kProfitTitle, kWindow, {172, 143}, {109, 24}, "盈亏计算", {.font = YaHei16, .textColour = kWhite, .background = kPurple, .centred = true}},
+    {controls::kProfitTitle, kWindow, {172, 143}, {109, 24}, "盈亏计算", {.font = Title, .textColour = kWhite, .background = kPurple, .centred = true}},
     {controls::kProfitQuantityCaption, kWindow, {32, 176}, {56, 24}, "持仓数量"},
     {controls::kProfitQuantityBox, kWindow, {24, 200}, {72, 32}, "", {.rule = Integer}},
     {controls::kProfitCostCaption, kWindow, {123, 176}, {56, 24}, "持仓成本"},
     {controls::kProfitCostBox, kWindow, {113, 200}, {72, 32}, "", {.rule = Decimal}},
-    {controls::kSwapButton, controls::kProfitFrame, {168, 46}, {32, 16}, "互换", {.font = YaHei12}},
+    {controls::kSwapButton, controls::kProfitFrame, {168, 46}, {32, 16}, "互换", {.font = SwapButton}},
     {controls::kProfitTargetCaption, kWindow, {213, 176}, {56, 24}, "目标价格"},
     {controls::kProfitTargetBox, kWindow, {205, 200}, {72, 32}, "", {.rule = Decimal}},
     {controls::kCapitalCaption, kWindow, {336, 180}, {56, 24}, "占用资金"},
-    {controls::kCapitalLabel, kWindow, {304, 206}, {96, 24}, "-", {.font = YaHei12, .centred = true, .wordWrap = true, .thinBorder = true, .fitWidth = true}},
-    {controls::kCapitalUnit, kWindow, {400, 206}, {16, 24}, "元", {.font = YaHei14, .centred = true}},
+    {controls::kCapitalLabel, kWindow, {304, 206}, {96, 24}, "-", {.font = CapitalResult, .centred = true, .wordWrap = true, .thinBorder = true, .fitWidth = true}},
+    {controls::kCapitalUnit, kWindow, {400, 206}, {16, 24}, "元", {.font = Unit, .centred = true}},
     {controls::kProfitCaption, kWindow, {37, 252}, {100, 24}, "资金盈亏数(利润)"},
     {controls::kChangeCaption, kWindow, {198, 251}, {48, 24}, "涨跌幅"},
     {controls::kProfitCalculateButton, kWindow, {332, 257}, {64, 32}, "计算"},
-    {controls::kProfitLabel, kWindow, {24, 277}, {111, 24}, "-", {.font = YaHei13, .centred = true, .thinBorder = true, .fitWidth = true}},
-    {controls::kProfitUnit, kWindow, {135, 277}, {17, 24}, "元", {.font = YaHei14, .centred = true}},
-    {controls::kChangeLabel, kWindow, {178, 277}, {68, 24}, "-", {.font = YaHei14, .centred = true, .thinBorder = true, .fitWidth = true}},
-    {controls::kChangeUnit, kWindow, {246, 277}, {23, 24}, "%", {.font = YaHei14, .centred = true}},
-    {controls::kExportDownButton, controls::kProfitFrame, {75, 104}, {45, 16}, "下导出", {.font = YaHei10}},
+    {controls::kProfitLabel, kWindow, {24, 277}, {111, 24}, "-", {.font = ProfitResult, .centred = true, .thinBorder = true, .fitWidth = true}},
+    {controls::kProfitUnit, kWindow, {135, 277}, {17, 24}, "元", {.font = Unit, .centred = true}},
+    {controls::kChangeLabel, kWindow, {178, 277}, {68, 24}, "-", {.font = ChangeResult, .centred = true, .thinBorder = true, .fitWidth = true}},
+    {controls::kChangeUnit, kWindow, {246, 277}, {23, 24}, "%", {.font = Unit, .centred = true}},
+    {controls::kExportDownButton, controls::kProfitFrame, {75, 104}, {45, 16}, "下导出", {.font = ExportButton}},
     {controls::kExportDownTip, controls::kProfitFrame, {121, 104}, {26, 16}, ""},
     {controls::kProfitClearButton, controls::kProfitFrame, {271, 131}, {32, 27}, "清空"},
 
     // Position cost calculator.
     {controls::kPositionFrame, kWindow, {8, 320}, {432, 192}, ""},
-    {controls::kPositionTitle, kWindow, {152, 333}, {155, 24}, "补仓加仓成本计算", {.font = YaHei16, .textColour = kWhite, .background = kGrey, .centred = true}},
+    {controls::kPositionTitle, kWindow, {152, 333}, {155, 24}, "补仓加仓成本计算", {.font = Title, .textColour = kWhite, .background = kGrey, .centred = true}},
     {controls::kAddModeButton, controls::kPositionFrame, {362, 8}, {48, 24}, "加仓", {.checked = true}},
     {controls::kReduceModeButton, kWindow, {370, 348}, {48, 24}, "减仓"},
     {controls::kHoldingQuantityCaption, kWindow, {47, 372}, {56, 24}, "持仓数量"},
@@ -151,7 +151,7 @@ inline constexpr std::array<ControlSpec, 59> kLayout = {{
     {controls::kTradeQuantityBox, kWindow, {219, 396}, {64, 32}, "", {.rule = Integer}},
     {controls::kTradePriceCaption, kWindow, {310, 372}, {64, 24}, "加/补仓价格", {.centred = true}},
     {controls::kTradePriceBox, kWindow, {306, 396}, {69, 32}, "", {.rule = Decimal}},
-    {controls::kExportHoldingButton, kWindow, {91, 430}, {49, 16}, "上导出", {.font = YaHei10}},
+    {controls::kExportHoldingButton, kWindow, {91, 430}, {49, 16}, "上导出", {.font = ExportButton}},
     {controls::kExportUpTip, controls::kPositionFrame, {136, 112}, {26, 16}, ""},
     {controls::kTotalQuantityCaption, kWindow, {46, 448}, {68, 19}, "总持股数量"},
     {controls::kAverageCostCaption, kWindow, {148, 445}, {83, 22}, "加/补仓后成本", {.centred = true}},
@@ -159,11 +159,11 @@ inline constexpr std::array<ControlSpec, 59> kLayout = {{
     {controls::kAverageCostBox, kWindow, {148, 469}, {78, 27}, "", {.rule = ReadOnly}},
     {controls::kPositionCalculateButton, kWindow, {332, 456}, {64, 32}, "计算"},
     {controls::kPositionClearButton, controls::kPositionFrame, {278, 140}, {32, 27}, "清空"},
-    {controls::kExportResultButton, kWindow, {233, 479}, {39, 17}, "上导出", {.font = YaHei10}},
+    {controls::kExportResultButton, kWindow, {233, 479}, {39, 17}, "上导出", {.font = ExportButton}},
     {controls::kSpareTip, controls::kPositionFrame, {232, 176}, {26, 16}, ""},
 
     // Below the three sections.
-    {controls::kVersionLabel, kWindow, {12, 513}, {38, 24}, "v0.7.3", {.font = Plain12, .textColour = kGrey}},
+    {controls::kVersionLabel, kWindow, {12, 513}, {38, 24}, "v0.7.3", {.font = Version, .textColour = kGrey}},
 }};
 // clang-format on
 
