@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "shell/widgets/balloon_tip.h"
+#include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -47,25 +48,32 @@ class BalloonTipTest : public WindowTest {
   BalloonTip* balloon_ = nullptr;
 };
 
-TEST_F(BalloonTipTest, ShowsEachExportButtonsTipAfterThePointerRestsOnIt) {
-  struct Case {
-    std::string_view target;
-    const char* text;
-  };
-  const Case cases[] = {{controls::kExportDownButton, kExportDown},
-                        {controls::kExportHoldingButton, kExportUp},
-                        {controls::kExportResultButton, kExportUp}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    RestOn(c.target);
-    QTest::qWait(300);
-    EXPECT_TRUE(ShownText().isEmpty()) << "shown before 600 ms";
-    QTest::qWait(700);
-    EXPECT_EQ(ShownText().toStdString(), c.text);
-    QTest::mouseMove(&Window(), QPoint(5, 5));
-    EXPECT_TRUE(ShownText().isEmpty()) << "still shown after the pointer left";
-  }
+struct TipCase {
+  const char* name;
+  std::string_view target;
+  const char* text;
+};
+
+class ExportTipTest : public BalloonTipTest, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(ExportTipTest, ShowsAfterThePointerRestsOnTheButton) {
+  RestOn(GetParam().target);
+  QTest::qWait(300);
+  EXPECT_TRUE(ShownText().isEmpty()) << "shown before 600 ms";
+  QTest::qWait(700);
+  EXPECT_EQ(ShownText().toStdString(), GetParam().text);
+  QTest::mouseMove(&Window(), QPoint(5, 5));
+  EXPECT_TRUE(ShownText().isEmpty()) << "still shown after the pointer left";
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ExportButtons, ExportTipTest,
+    ::testing::Values(TipCase{"down", controls::kExportDownButton, kExportDown},
+                      TipCase{"holding_up", controls::kExportHoldingButton, kExportUp},
+                      TipCase{"result_up", controls::kExportResultButton, kExportUp}),
+    testsupport::RowName<TipCase>);
+// clang-format on
 
 TEST_F(BalloonTipTest, IsATopLevelToolTipIn9PointSongBelowItsTarget) {
   RestOn(controls::kExportHoldingButton);

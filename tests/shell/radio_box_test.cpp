@@ -6,6 +6,7 @@
 #include "shell/widgets/label.h"
 #include "shell/window/layout.h"
 #include "shell/window/widget_properties.h"
+#include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -64,32 +65,43 @@ TEST_F(RadioGroupTest, AClickOnTheCheckedButtonKeepsItCheckedAndRunsItsOperation
 
 // The whole rectangle of a radio button takes a click, as with every other control, not only its
 // check mark and caption.
-TEST_F(RadioGroupTest, AClickAnywhereInTheRectangleChecksTheButton) {
-  struct Case {
-    const char* name;
-    double x;  // fractions of the width and height, 1 being the last pixel
-    double y;
-  };
-  const Case cases[] = {
-      {"top left", 0, 0},     {"top right", 1, 0},    {"bottom left", 0, 1},
-      {"bottom right", 1, 1}, {"top edge", 0.5, 0},   {"bottom edge", 0.5, 1},
-      {"left edge", 0, 0.5},  {"right edge", 1, 0.5}, {"centre", 0.5, 0.5},
-  };
+struct PointCase {
+  const char* name;
+  double x;  // fractions of the width and height, 1 being the last pixel
+  double y;
+};
+
+class ClickPointTest : public RadioGroupTest, public ::testing::WithParamInterface<PointCase> {};
+
+TEST_P(ClickPointTest, AClickAnywhereInTheRectangleChecksTheButton) {
   for (const std::string_view name : {controls::kRate20Button, controls::kAddModeButton}) {
+    SCOPED_TRACE(name);
     auto* radio = Control<QRadioButton>(name);
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(name) + ", " + c.name);
-      Control<QRadioButton>(controls::kRate10Button)->setChecked(true);
-      radio->setChecked(false);
-      QSignalSpy clicks(radio, &QAbstractButton::clicked);
-      const QPoint at(static_cast<int>(c.x * (radio->width() - 1)),
-                      static_cast<int>(c.y * (radio->height() - 1)));
-      QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, at);
-      EXPECT_TRUE(radio->isChecked());
-      EXPECT_EQ(clicks.count(), 1);
-    }
+    Control<QRadioButton>(controls::kRate10Button)->setChecked(true);
+    radio->setChecked(false);
+    QSignalSpy clicks(radio, &QAbstractButton::clicked);
+    const QPoint at(static_cast<int>(GetParam().x * (radio->width() - 1)),
+                    static_cast<int>(GetParam().y * (radio->height() - 1)));
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(radio->isChecked());
+    EXPECT_EQ(clicks.count(), 1);
   }
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rectangle, ClickPointTest,
+    ::testing::Values(PointCase{"top_left",     0,   0},
+                      PointCase{"top_right",    1,   0},
+                      PointCase{"bottom_left",  0,   1},
+                      PointCase{"bottom_right", 1,   1},
+                      PointCase{"top_edge",     0.5, 0},
+                      PointCase{"bottom_edge",  0.5, 1},
+                      PointCase{"left_edge",    0,   0.5},
+                      PointCase{"right_edge",   1,   0.5},
+                      PointCase{"centre",       0.5, 0.5}),
+    testsupport::RowName<PointCase>);
+// clang-format on
 
 TEST_F(RadioGroupTest, UncheckingThroughThePropertyModelLeavesTheGroupEmptyAndRunsNothing) {
   WidgetProperties properties(Window(), kLayout);

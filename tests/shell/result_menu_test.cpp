@@ -16,6 +16,7 @@
 #include "shell/window/colour.h"
 #include "shell/window/layout.h"
 #include "shell/window/widget_properties.h"
+#include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -104,29 +105,35 @@ TEST_F(ResultMenuTest, EveryResultOffersItsTextAndItsNumber) {
 
 // "复制" copies the text as shown; "复制数值" the number without grouping commas, and a text that
 // is no grouped number as it is.
-TEST_F(ResultMenuTest, CopiesTheTextAsShownOrTheNumber) {
-  struct Case {
-    const char* shown;
-    const char* number;
-  };
-  const Case cases[] = {
-      {"10,000", "10000"},
-      {"-2,000", "-2000"},
-      {"83,810.205", "83810.205"},
-      {"1,234,567,890,123", "1234567890123"},
-      {"-", "-"},
-      {"1.#INF", "1.#INF"},
-      {"12.1", "12.1"},
-  };
+struct CopyCase {
+  const char* name;
+  const char* shown;
+  const char* number;
+};
+
+class CopyTest : public ResultMenuTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopyTest, CopiesTheTextAsShownOrTheNumber) {
   for (const std::string_view name : kResults) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(name) + " showing " + c.shown);
-      properties_->SetText(name, c.shown);
-      EXPECT_EQ(Copy(name, "复制"), c.shown);
-      EXPECT_EQ(Copy(name, "复制数值"), c.number);
-    }
+    SCOPED_TRACE(name);
+    properties_->SetText(name, GetParam().shown);
+    EXPECT_EQ(Copy(name, "复制"), GetParam().shown);
+    EXPECT_EQ(Copy(name, "复制数值"), GetParam().number);
   }
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Shown, CopyTest,
+    ::testing::Values(CopyCase{"grouped",            "10,000",            "10000"},
+                      CopyCase{"grouped_negative",   "-2,000",            "-2000"},
+                      CopyCase{"grouped_fraction",   "83,810.205",        "83810.205"},
+                      CopyCase{"widest_grouped",     "1,234,567,890,123", "1234567890123"},
+                      CopyCase{"no_result",          "-",                 "-"},
+                      CopyCase{"infinity",           "1.#INF",            "1.#INF"},
+                      CopyCase{"nothing_to_ungroup", "12.1",              "12.1"}),
+    testsupport::RowName<CopyCase>);
+// clang-format on
 
 // Not even the box being edited: the menu hands the focus back to it when it closes.
 TEST_F(ResultMenuTest, CopyingWritesNoControlAndRunsNoOperation) {

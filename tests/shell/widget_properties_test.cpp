@@ -9,6 +9,7 @@
 #include "shell/widgets/label.h"
 #include "shell/window/layout.h"
 #include "shell/window/widget_properties.h"
+#include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -46,24 +47,31 @@ TEST_F(WidgetPropertiesTest, WritingATextRaisesNoEventAndAppliesNoInputRule) {
   EXPECT_EQ(changes.count(), 0);
 }
 
-TEST_F(WidgetPropertiesTest, CheckedIsOneOrZeroAndOnlyOneMeansChecked) {
-  struct Case {
-    const char* name;
-    int written;
-    int read;
-  };
-  const Case cases[] = {{"one checks", 1, 1},
-                        {"zero unchecks", 0, 0},
-                        {"two unchecks", 2, 0},
-                        {"minus one unchecks", -1, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Properties().SetChecked(controls::kRate5Button, 1);
-    Properties().SetChecked(controls::kRate5Button, c.written);
-    EXPECT_EQ(Properties().Checked(controls::kRate5Button), c.read);
-    EXPECT_EQ(Control<QRadioButton>(controls::kRate5Button)->isChecked(), c.read == 1);
-  }
+struct CheckedCase {
+  const char* name;
+  int written;
+  int read;
+};
+
+class CheckedTest : public WidgetPropertiesTest,
+                    public ::testing::WithParamInterface<CheckedCase> {};
+
+TEST_P(CheckedTest, IsOneOrZeroAndOnlyOneMeansChecked) {
+  Properties().SetChecked(controls::kRate5Button, 1);
+  Properties().SetChecked(controls::kRate5Button, GetParam().written);
+  EXPECT_EQ(Properties().Checked(controls::kRate5Button), GetParam().read);
+  EXPECT_EQ(Control<QRadioButton>(controls::kRate5Button)->isChecked(), GetParam().read == 1);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Written, CheckedTest,
+    ::testing::Values(CheckedCase{"one_checks",         1, 1},
+                      CheckedCase{"zero_unchecks",      0, 0},
+                      CheckedCase{"two_unchecks",       2, 0},
+                      CheckedCase{"minus_one_unchecks", -1, 0}),
+    testsupport::RowName<CheckedCase>);
+// clang-format on
 
 TEST_F(WidgetPropertiesTest, TextColourIsBlueGreenRedWithRedInTheLowByte) {
   Properties().SetTextColor(controls::kProfitLabel, 0x0000FF);
