@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cfenv>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "shell/startup.h"
 #include "shell/window/find_control.h"
 #include "shell/window/layout.h"
+#include "tests/support/row_name.h"
 
 namespace shell {
 namespace {
@@ -46,35 +49,39 @@ TEST_F(StartupTest, AnUnreadableLayoutIsReportedBeforeAnyWindowIsBuilt) {
   EXPECT_EQ(windowsBuilt, 0);
 }
 
-TEST_F(StartupTest, AWindowThatCannotBeBuiltIsReported) {
-  struct Case {
-    const char* name;
-    std::function<std::unique_ptr<MainWindow>()> build;
+struct UnbuiltCase {
+  const char* name;
+  std::function<std::unique_ptr<MainWindow>()> build;
+};
+
+class UnbuiltWindowTest : public StartupTest, public ::testing::WithParamInterface<UnbuiltCase> {};
+
+TEST_P(UnbuiltWindowTest, IsReported) {
+  bool loopRan = false;
+  seams_.buildWindow = GetParam().build;
+  seams_.runEventLoop = [&loopRan] {
+    loopRan = true;
+    return 0;
   };
-  const Case cases[] = {
-      {"construction throws",
-       []() -> std::unique_ptr<MainWindow> { throw std::runtime_error("no memory for it"); }},
-      {"a control is missing",
-       [] {
-         auto window = std::make_unique<MainWindow>();
-         delete &FindControl<QWidget>(*window, controls::kAverageCostCaption);
-         return window;
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    errors_.clear();
-    bool loopRan = false;
-    seams_.buildWindow = c.build;
-    seams_.runEventLoop = [&loopRan] {
-      loopRan = true;
-      return 0;
-    };
-    EXPECT_EQ(RunWithApplication(seams_), -1);
-    EXPECT_EQ(errors_, std::vector<std::string>{"载入启动窗口失败"});
-    EXPECT_FALSE(loopRan);
-  }
+  EXPECT_EQ(RunWithApplication(seams_), -1);
+  EXPECT_EQ(errors_, std::vector<std::string>{"载入启动窗口失败"});
+  EXPECT_FALSE(loopRan);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, UnbuiltWindowTest,
+    ::testing::Values(UnbuiltCase{"construction_throws",
+                                  []() -> std::unique_ptr<MainWindow> {
+                                    throw std::runtime_error("no memory for it");
+                                  }},
+                      UnbuiltCase{"a_control_is_missing",
+                                  [] {
+                                    auto window = std::make_unique<MainWindow>();
+                                    delete &FindControl<QWidget>(*window,
+                                                                 controls::kAverageCostCaption);
+                                    return window;
+                                  }}),
+    testsupport::RowName<UnbuiltCase>);
 
 TEST_F(StartupTest, ShowsTheWindowCentredAndReturnsTheLoopsExitCode) {
   bool shownCentred = false;
