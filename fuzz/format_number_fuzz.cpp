@@ -73,7 +73,7 @@ std::string FormatReference(double x) {
     text.pop_back();
   }
   if (exponent < -4 || exponent >= 13) {
-    char suffix[8];
+    char suffix[16];  // room for any int, which GCC asks for
     std::snprintf(suffix, sizeof suffix, "e%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
     text += suffix;
   }
