@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   if (XGetWindowAttributes(display, window, &attributes) == 0) {
     return Fail("no such window");
   }
-  const int visual_class = attributes.visual->c_class;
-  if (visual_class != TrueColor && visual_class != DirectColor) {
+  const int visualClass = attributes.visual->c_class;
+  if (visualClass != TrueColor && visualClass != DirectColor) {
     return Fail("only true-colour displays are supported");
   }
   XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),

@@ -84,7 +84,7 @@ TEST(LimitMovesTest, StoppingAtAFixedPointMatchesThePlainLoop) {
     controls.ClickRadio(c.rateButton != nullptr ? c.rateButton : "单选框5");
     controls.SetText("编辑框1涨跌停计算1", c.price);
     controls.SelectItem("组合框1", c.up ? 0 : 1);
-    const LimitDirection direction = c.up ? LimitDirection::kUp : LimitDirection::kDown;
+    const LimitDirection direction = c.up ? LimitDirection::Up : LimitDirection::Down;
 
     // Every early count as well: rounding each step to double without the wide intermediate
     // shows there, at rare moves, before the paths meet again.

@@ -13,21 +13,21 @@ constexpr int kAddModeFrameGroup = 2;
 
 MemoryControls::MemoryControls() {
   const auto editBox = [this](std::string_view name, std::string_view text = "") {
-    controls_.emplace(name, Control{.kind = Kind::kEditBox, .text = std::string(text)});
+    controls_.emplace(name, Control{.kind = Kind::EditBox, .text = std::string(text)});
   };
   const auto label = [this](std::string_view name, std::string_view text) {
-    controls_.emplace(name, Control{.kind = Kind::kLabel, .text = std::string(text)});
+    controls_.emplace(name, Control{.kind = Kind::Label, .text = std::string(text)});
   };
   const auto radio = [this](std::string_view name, int group, int checked) {
     controls_.emplace(name,
-                      Control{.kind = Kind::kRadioButton, .checked = checked, .radioGroup = group});
+                      Control{.kind = Kind::RadioButton, .checked = checked, .radioGroup = group});
   };
 
   radio("单选框1", kWindowGroup, 1);
   radio("单选框2", kWindowGroup, 0);
   radio("单选框3", kWindowGroup, 0);
   editBox("编辑框1涨跌停计算1");
-  controls_.emplace("组合框1", Control{.kind = Kind::kComboBox});
+  controls_.emplace("组合框1", Control{.kind = Kind::ComboBox});
   editBox("编辑框2涨跌停计算2", "1");
   editBox("编辑框3涨跌停计算3");
 
@@ -54,14 +54,14 @@ MemoryControls::MemoryControls() {
 
 bool MemoryControls::Has(Kind kind, Property property) {
   switch (property) {
-    case Property::kText:
-      return kind == Kind::kEditBox || kind == Kind::kLabel;
-    case Property::kChecked:
-      return kind == Kind::kRadioButton;
-    case Property::kTextColor:
-      return kind == Kind::kLabel;
-    case Property::kSelectedIndex:
-      return kind == Kind::kComboBox;
+    case Property::Text:
+      return kind == Kind::EditBox || kind == Kind::Label;
+    case Property::Checked:
+      return kind == Kind::RadioButton;
+    case Property::TextColor:
+      return kind == Kind::Label;
+    case Property::SelectedIndex:
+      return kind == Kind::ComboBox;
   }
   return false;
 }
@@ -79,41 +79,41 @@ auto& MemoryControls::Find(Self& self, std::string_view name, Property property)
 }
 
 std::string MemoryControls::Text(std::string_view control) const {
-  return Find(*this, control, Property::kText).text;
+  return Find(*this, control, Property::Text).text;
 }
 
 void MemoryControls::SetText(std::string_view control, std::string_view text) {
-  Find(*this, control, Property::kText).text = text;
+  Find(*this, control, Property::Text).text = text;
 }
 
 int MemoryControls::Checked(std::string_view control) const {
-  return Find(*this, control, Property::kChecked).checked;
+  return Find(*this, control, Property::Checked).checked;
 }
 
 void MemoryControls::SetChecked(std::string_view control, int checked) {
-  Find(*this, control, Property::kChecked).checked = checked == 1 ? 1 : 0;
+  Find(*this, control, Property::Checked).checked = checked == 1 ? 1 : 0;
 }
 
 Colour MemoryControls::TextColor(std::string_view control) const {
-  return Find(*this, control, Property::kTextColor).colour;
+  return Find(*this, control, Property::TextColor).colour;
 }
 
 void MemoryControls::SetTextColor(std::string_view control, Colour colour) {
-  Find(*this, control, Property::kTextColor).colour = colour;
+  Find(*this, control, Property::TextColor).colour = colour;
 }
 
 int MemoryControls::SelectedIndex(std::string_view control) const {
-  return Find(*this, control, Property::kSelectedIndex).selectedIndex;
+  return Find(*this, control, Property::SelectedIndex).selectedIndex;
 }
 
 void MemoryControls::SelectItem(std::string_view comboBox, int index) {
-  Find(*this, comboBox, Property::kSelectedIndex).selectedIndex = index;
+  Find(*this, comboBox, Property::SelectedIndex).selectedIndex = index;
 }
 
 void MemoryControls::ClickRadio(std::string_view radioButton) {
-  const int group = Find(*this, radioButton, Property::kChecked).radioGroup;
+  const int group = Find(*this, radioButton, Property::Checked).radioGroup;
   for (auto& [name, control] : controls_) {
-    if (control.kind == Kind::kRadioButton && control.radioGroup == group) {
+    if (control.kind == Kind::RadioButton && control.radioGroup == group) {
       control.checked = name == radioButton ? 1 : 0;
     }
   }

@@ -34,7 +34,7 @@ class MemoryControls final : public PropertyModel {
   void ClickRadio(std::string_view radioButton);
 
  private:
-  enum class Kind { kEditBox, kLabel, kRadioButton, kComboBox };
+  enum class Kind { EditBox, Label, RadioButton, ComboBox };
   struct Control {
     Kind kind;
     std::string text = {};
@@ -44,7 +44,7 @@ class MemoryControls final : public PropertyModel {
     int selectedIndex = 0;
   };
 
-  enum class Property { kText, kChecked, kTextColor, kSelectedIndex };
+  enum class Property { Text, Checked, TextColor, SelectedIndex };
 
   static bool Has(Kind kind, Property property);
   // The control of that name, which must have that property.
