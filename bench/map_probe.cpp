@@ -38,7 +38,7 @@ constexpr int kTimedOut = 1;
 constexpr int kFailed = 2;
 
 struct Options {
-  double timeout_ms = 10000;
+  double timeoutMs = 10000;
   bool viewable = false;
   char** command = nullptr;
 };
@@ -71,7 +71,7 @@ Options ParseOptions(int argc, char** argv) {
     if (arg == "--viewable") {
       options.viewable = true;
     } else if (arg == "--timeout-ms" && i + 1 < argc) {
-      options.timeout_ms = std::strtod(argv[++i], nullptr);
+      options.timeoutMs = std::strtod(argv[++i], nullptr);
     } else if (arg == "--" && i + 1 < argc) {
       options.command = argv + i + 1;
       return options;
@@ -99,7 +99,7 @@ size_t ReadFully(int fd, void* buffer, size_t size) {
 
 // Forks and execs the command; returns its pid and the monotonic time taken right before exec.
 // The child reports the time through a close-on-exec pipe, and the errno if exec fails.
-pid_t Start(Display* display, char** command, double& exec_ms) {
+pid_t Start(Display* display, char** command, double& execMs) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
     Fail(std::string("pipe: ") + std::strerror(errno));
@@ -131,7 +131,7 @@ pid_t Start(Display* display, char** command, double& exec_ms) {
     Fail(std::string("cannot run ") + command[0] + ": " + std::strerror(error));
   }
   close(fds[0]);
-  exec_ms = Milliseconds(t);
+  execMs = Milliseconds(t);
   return pid;
 }
 
@@ -195,9 +195,9 @@ int main(int argc, char** argv) {
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, False);
 
-  double exec_ms = 0;
-  const pid_t pid = Start(display, options.command, exec_ms);
-  const double deadline_ms = exec_ms + options.timeout_ms;
+  double execMs = 0;
+  const pid_t pid = Start(display, options.command, execMs);
+  const double deadlineMs = execMs + options.timeoutMs;
   pollfd connection{XConnectionNumber(display), POLLIN, 0};
   for (;;) {
     while (XPending(display) > 0) {
@@ -206,9 +206,9 @@ int main(int argc, char** argv) {
       if (event.type != MapNotify || event.xmap.event != root) {
         continue;
       }
-      const double mapped_ms = NowMs();
+      const double mappedMs = NowMs();
       if (const auto window = Accept(display, event.xmap, pid, options.viewable)) {
-        std::printf("mapped_ms=%.2f window=0x%lx width=%d height=%d pid=%d\n", mapped_ms - exec_ms,
+        std::printf("mapped_ms=%.2f window=0x%lx width=%d height=%d pid=%d\n", mappedMs - execMs,
                     window->id, window->width, window->height, pid);
         XCloseDisplay(display);
         return kMapped;
@@ -218,14 +218,14 @@ int main(int argc, char** argv) {
     if (waitpid(pid, &status, WNOHANG) == pid) {
       Fail("the program ended before it mapped a window (status " + std::to_string(status) + ")");
     }
-    const double left_ms = deadline_ms - NowMs();
-    if (left_ms <= 0) {
-      std::fprintf(stderr, "map_probe: no window mapped within %.0f ms\n", options.timeout_ms);
+    const double leftMs = deadlineMs - NowMs();
+    if (leftMs <= 0) {
+      std::fprintf(stderr, "map_probe: no window mapped within %.0f ms\n", options.timeoutMs);
       kill(pid, SIGTERM);
       waitpid(pid, &status, 0);
       return kTimedOut;
     }
     // Short slices so that a program that dies early is noticed soon.
-    poll(&connection, 1, left_ms < 50 ? static_cast<int>(left_ms) + 1 : 50);
+    poll(&connection, 1, leftMs < 50 ? static_cast<int>(leftMs) + 1 : 50);
   }
 }

@@ -27,7 +27,7 @@ constexpr RateButton kRateButtons[] = {
 
 double MoveOnce(double price, double rate, LimitDirection direction) {
   const double step = Product(price, rate);
-  return direction == LimitDirection::kUp ? Sum(price, step) : Difference(price, step);
+  return direction == LimitDirection::Up ? Sum(price, step) : Difference(price, step);
 }
 
 bool SameBits(double a, double b) {
@@ -61,8 +61,8 @@ void Operations::CalculateLimitPrice() {
   }
   const double price = numtext::ParseNumber(controls_.Text(controls::kLimitPriceBox));
   const LimitDirection direction = controls_.SelectedIndex(controls::kDirectionBox) == kUpItem
-                                       ? LimitDirection::kUp
-                                       : LimitDirection::kDown;
+                                       ? LimitDirection::Up
+                                       : LimitDirection::Down;
   const std::int32_t count =
       numtext::ToCount(numtext::ParseNumber(controls_.Text(controls::kLimitCountBox)));
   const double result = PriceAfterLimitMoves(price, limitRate_, direction, count);

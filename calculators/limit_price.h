@@ -5,7 +5,7 @@
 
 namespace calculators {
 
-enum class LimitDirection { kUp, kDown };
+enum class LimitDirection { Up, Down };
 
 // The price after `count` consecutive limit moves, each of `rate` times the price left by the
 // previous one; 0 when count is below 1. No rounding to cents between moves.

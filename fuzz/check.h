@@ -24,6 +24,6 @@ inline std::uint64_t Bits(double x) {
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(property) ::fuzz::Check((property), #property, __FILE__, __LINE__, {})
+#define FUZZ_CHECK(property) ::fuzz::Check((property), #property, __FILE__, __LINE__, "")
 #define FUZZ_CHECK_MSG(property, detail) \
   ::fuzz::Check((property), #property, __FILE__, __LINE__, (detail))

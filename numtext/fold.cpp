@@ -38,13 +38,13 @@ char32_t ThreeByteCodePoint(std::string_view bytes) {
 }
 
 // The ASCII character that the code point folds to, or '\0' when it stays.
-char FoldedChar(char32_t code_point) {
-  if (code_point >= kFirstFullWidth && code_point <= kLastFullWidth &&
-      code_point != kFullWidthDollar) {
-    return static_cast<char>(code_point - kFullWidthOffset);
+char FoldedChar(char32_t codePoint) {
+  if (codePoint >= kFirstFullWidth && codePoint <= kLastFullWidth &&
+      codePoint != kFullWidthDollar) {
+    return static_cast<char>(codePoint - kFullWidthOffset);
   }
   for (const Fold& fold : kSingleFolds) {
-    if (fold.from == code_point) {
+    if (fold.from == codePoint) {
       return fold.to;
     }
   }
@@ -54,14 +54,14 @@ char FoldedChar(char32_t code_point) {
 }  // namespace
 
 char FoldedAtStart(std::string_view text) {
-  const char32_t code_point = ThreeByteCodePoint(text);
-  return code_point == 0 ? '\0' : FoldedChar(code_point);  // most bytes start no such sequence
+  const char32_t codePoint = ThreeByteCodePoint(text);
+  return codePoint == 0 ? '\0' : FoldedChar(codePoint);  // most bytes start no such sequence
 }
 
 std::string FoldFullWidth(std::string_view text) {
   std::string folded;
   folded.reserve(text.size());
-  std::size_t copied_to = 0;  // the bytes before it are in `folded`
+  std::size_t copiedTo = 0;  // the bytes before it are in `folded`
   std::size_t i = 0;
   while (i < text.size()) {
     const char ascii = FoldedAtStart(text.substr(i));
@@ -69,12 +69,12 @@ std::string FoldFullWidth(std::string_view text) {
       ++i;
       continue;
     }
-    folded.append(text.substr(copied_to, i - copied_to));
+    folded.append(text.substr(copiedTo, i - copiedTo));
     folded.push_back(ascii);
     i += kFoldedBytes;
-    copied_to = i;
+    copiedTo = i;
   }
-  folded.append(text.substr(copied_to));
+  folded.append(text.substr(copiedTo));
   return folded;
 }
 

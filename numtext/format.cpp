@@ -50,12 +50,12 @@ std::string FixedText(std::string_view digits, int exponent) {
   if (exponent < 0) {
     return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + std::string(digits);
   }
-  const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integer_digits) {
-    return std::string(digits) + std::string(integer_digits - digits.size(), '0');
+  const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= integerDigits) {
+    return std::string(digits) + std::string(integerDigits - digits.size(), '0');
   }
-  return std::string(digits.substr(0, integer_digits)) + "." +
-         std::string(digits.substr(integer_digits));
+  return std::string(digits.substr(0, integerDigits)) + "." +
+         std::string(digits.substr(integerDigits));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::size_t kGroupSize = 3;
 
-bool IsPlainDecimal(std::string_view unsigned_text) {
-  return std::all_of(unsigned_text.begin(), unsigned_text.end(),
+bool IsPlainDecimal(std::string_view unsignedText) {
+  return std::all_of(unsignedText.begin(), unsignedText.end(),
                      [](char c) { return IsDigit(c) || c == '.'; });
 }
 
@@ -18,21 +18,21 @@ bool IsPlainDecimal(std::string_view unsigned_text) {
 
 std::string FormatGrouped(double x) {
   const std::string text = FormatNumber(x);
-  const std::size_t sign_length = text.starts_with('-') ? 1 : 0;
-  const std::string_view unsigned_text = std::string_view(text).substr(sign_length);
-  if (!IsPlainDecimal(unsigned_text)) {
+  const std::size_t signLength = text.starts_with('-') ? 1 : 0;
+  const std::string_view unsignedText = std::string_view(text).substr(signLength);
+  if (!IsPlainDecimal(unsignedText)) {
     return text;  // scientific form, infinities and NaNs
   }
-  const std::size_t integer_digits = std::min(unsigned_text.find('.'), unsigned_text.size());
+  const std::size_t integerDigits = std::min(unsignedText.find('.'), unsignedText.size());
 
-  std::string grouped = text.substr(0, sign_length);
-  for (std::size_t i = 0; i < integer_digits; ++i) {
-    if (i > 0 && (integer_digits - i) % kGroupSize == 0) {
+  std::string grouped = text.substr(0, signLength);
+  for (std::size_t i = 0; i < integerDigits; ++i) {
+    if (i > 0 && (integerDigits - i) % kGroupSize == 0) {
       grouped += ',';
     }
-    grouped += unsigned_text[i];
+    grouped += unsignedText[i];
   }
-  grouped += unsigned_text.substr(integer_digits);
+  grouped += unsignedText.substr(integerDigits);
   return grouped;
 }
 

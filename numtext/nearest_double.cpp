@@ -15,12 +15,12 @@ constexpr std::int64_t kLowestExponent = -1000;
 constexpr std::int64_t kHighestExponent = 1000;
 
 double NearestMagnitude(const ShortDecimal& decimal) {
-  if (decimal.digit_count == 0) {
+  if (decimal.digitCount == 0) {
     return 0.0;
   }
   // "<digits>e<exponent>": at most 25 digits, "e", a sign and four exponent digits.
   std::array<char, kDigitsRead + 8> text{};
-  char* end = std::copy_n(decimal.digits.begin(), decimal.digit_count, text.begin());
+  char* end = std::copy_n(decimal.digits.begin(), decimal.digitCount, text.begin());
   *end++ = 'e';
   const std::int64_t exponent = std::clamp(decimal.exponent, kLowestExponent, kHighestExponent);
   end = std::to_chars(end, text.end(), exponent).ptr;

@@ -17,14 +17,14 @@ bool IsExponentLetter(char c) {
   return c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
 
-enum class FullWidth { kFold, kKeep };
+enum class FullWidth { Fold, Keep };
 
 // Reads the text once from the start, folding full-width forms on the way when asked to, so that
 // nothing after the number is touched. The end of the text reads as '\0', which ends every part.
 class Scanner {
  public:
-  Scanner(std::string_view text, FullWidth full_width)
-      : text_(text), full_width_(full_width), current_(CharAt(0)) {}
+  Scanner(std::string_view text, FullWidth fullWidth)
+      : text_(text), full_width_(fullWidth), current_(CharAt(0)) {}
 
   char Peek(std::size_t ahead = 0) const {
     std::size_t at = pos_ + current_.bytes;
@@ -52,7 +52,7 @@ class Scanner {
     if (at >= text_.size()) {
       return {'\0', 0};
     }
-    if (full_width_ == FullWidth::kFold) {
+    if (full_width_ == FullWidth::Fold) {
       const char folded = FoldedAtStart(text_.substr(at));
       if (folded != '\0') {
         return {folded, kFoldedBytes};
@@ -69,11 +69,11 @@ class Scanner {
 
 // Leading zeros are not significant; digits past the 25th significant one count as zeros.
 void AddIntegerDigit(ShortDecimal& decimal, char digit) {
-  if (decimal.digit_count == 0 && digit == '0') {
+  if (decimal.digitCount == 0 && digit == '0') {
     return;
   }
-  if (decimal.digit_count < kDigitsRead) {
-    decimal.digits[static_cast<std::size_t>(decimal.digit_count++)] = digit;
+  if (decimal.digitCount < kDigitsRead) {
+    decimal.digits[static_cast<std::size_t>(decimal.digitCount++)] = digit;
   } else {
     ++decimal.exponent;
   }
@@ -81,10 +81,10 @@ void AddIntegerDigit(ShortDecimal& decimal, char digit) {
 
 // Leading zeros only move the point; digits past the 25th significant one are dropped.
 void AddFractionDigit(ShortDecimal& decimal, char digit) {
-  if (decimal.digit_count == 0 && digit == '0') {
+  if (decimal.digitCount == 0 && digit == '0') {
     --decimal.exponent;
-  } else if (decimal.digit_count < kDigitsRead) {
-    decimal.digits[static_cast<std::size_t>(decimal.digit_count++)] = digit;
+  } else if (decimal.digitCount < kDigitsRead) {
+    decimal.digits[static_cast<std::size_t>(decimal.digitCount++)] = digit;
     --decimal.exponent;
   }
 }
@@ -95,11 +95,11 @@ std::int64_t ReadExponent(Scanner& scanner) {
     return 0;
   }
   const char sign = scanner.Peek(1);
-  const std::size_t sign_length = sign == '+' || sign == '-' ? 1 : 0;
-  if (!IsDigit(scanner.Peek(1 + sign_length))) {
+  const std::size_t signLength = sign == '+' || sign == '-' ? 1 : 0;
+  if (!IsDigit(scanner.Peek(1 + signLength))) {
     return 0;
   }
-  scanner.Skip(1 + sign_length);
+  scanner.Skip(1 + signLength);
   std::int64_t magnitude = 0;
   for (; IsDigit(scanner.Peek()); scanner.Skip()) {
     magnitude = std::min(magnitude * 10 + (scanner.Peek() - '0'), kExponentCap + 1);
@@ -107,8 +107,8 @@ std::int64_t ReadExponent(Scanner& scanner) {
   return sign == '-' ? -magnitude : magnitude;
 }
 
-double Parse(std::string_view text, FullWidth full_width) {
-  Scanner scanner(text, full_width);
+double Parse(std::string_view text, FullWidth fullWidth) {
+  Scanner scanner(text, fullWidth);
   while (IsWhiteSpace(scanner.Peek())) {
     scanner.Skip();
   }
@@ -117,19 +117,19 @@ double Parse(std::string_view text, FullWidth full_width) {
     decimal.negative = scanner.Peek() == '-';
     scanner.Skip();
   }
-  bool has_digit = false;
+  bool hasDigit = false;
   for (; IsDigit(scanner.Peek()); scanner.Skip()) {
     AddIntegerDigit(decimal, scanner.Peek());
-    has_digit = true;
+    hasDigit = true;
   }
   if (scanner.Peek() == '.') {
     scanner.Skip();
     for (; IsDigit(scanner.Peek()); scanner.Skip()) {
       AddFractionDigit(decimal, scanner.Peek());
-      has_digit = true;
+      hasDigit = true;
     }
   }
-  if (!has_digit) {
+  if (!hasDigit) {
     return 0.0;
   }
   decimal.exponent += ReadExponent(scanner);
@@ -139,11 +139,11 @@ double Parse(std::string_view text, FullWidth full_width) {
 }  // namespace
 
 double ParseNumber(std::string_view text) {
-  return Parse(text, FullWidth::kFold);
+  return Parse(text, FullWidth::Fold);
 }
 
 double ParseWithoutFold(std::string_view text) {
-  return Parse(text, FullWidth::kKeep);
+  return Parse(text, FullWidth::Keep);
 }
 
 }  // namespace numtext

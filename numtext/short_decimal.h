@@ -16,7 +16,7 @@ inline constexpr int kDigitsRead = 25;
 struct ShortDecimal {
   bool negative = false;
   std::array<char, kDigitsRead> digits{};
-  int digit_count = 0;
+  int digitCount = 0;
   std::int64_t exponent = 0;
 };
 

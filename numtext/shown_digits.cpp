@@ -26,11 +26,11 @@ ShownDigits RoundToShownDigits(double magnitude) {
   shown.digits[0] = text[0];
   std::copy_n(text.begin() + kFractionAt, kShownDigits - 1, shown.digits.begin() + 1);
   // from_chars takes "-" but not "+".
-  const std::size_t exponent_at = kExponentSignAt + (text[kExponentSignAt] == '+' ? 1 : 0);
-  std::from_chars(text.data() + exponent_at, end, shown.exponent);
+  const std::size_t exponentAt = kExponentSignAt + (text[kExponentSignAt] == '+' ? 1 : 0);
+  std::from_chars(text.data() + exponentAt, end, shown.exponent);
 
-  const char first_dropped = text[kFractionAt + kShownDigits - 1];
-  if (first_dropped >= '5') {
+  const char firstDropped = text[kFractionAt + kShownDigits - 1];
+  if (firstDropped >= '5') {
     auto digit = shown.digits.rbegin();
     for (; digit != shown.digits.rend() && *digit == '9'; ++digit) {
       *digit = '0';

@@ -24,7 +24,7 @@ constexpr int kDoubleBias = 1023;
 
 constexpr Bits kDefaultNaN{kTopBit | kQuietBit, kSignBit | kSpecialExponent};
 
-enum class Kind { kZero, kFinite, kInfinity, kNaN };
+enum class Kind { Zero, Finite, Infinity, NaN };
 
 // A double taken apart: value = significand × 2^(exponent - 63) with the top bit of the
 // significand set when finite and not zero. A NaN is held as the x87 unit loads it: made quiet,
@@ -40,14 +40,14 @@ struct Parts {
 Parts SplitRare(bool negative, int biased, std::uint64_t fraction) {
   if (biased == 0x7FF) {
     return fraction == 0
-               ? Parts{Kind::kInfinity, negative, 0, kTopBit}
-               : Parts{Kind::kNaN, negative, 0, kTopBit | kQuietBit | (fraction << kDoubleGap)};
+               ? Parts{Kind::Infinity, negative, 0, kTopBit}
+               : Parts{Kind::NaN, negative, 0, kTopBit | kQuietBit | (fraction << kDoubleGap)};
   }
   if (fraction == 0) {
-    return {Kind::kZero, negative, 0, 0};
+    return {Kind::Zero, negative, 0, 0};
   }
   const int shift = std::countl_zero(fraction);
-  return {Kind::kFinite, negative, 1 - kDoubleBias - (shift - kDoubleGap), fraction << shift};
+  return {Kind::Finite, negative, 1 - kDoubleBias - (shift - kDoubleGap), fraction << shift};
 }
 
 inline Parts Split(double x) {
@@ -55,7 +55,7 @@ inline Parts Split(double x) {
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> kDoubleFraction) & 0x7FF);
   if (biased != 0 && biased != 0x7FF) {
-    return {Kind::kFinite, negative, biased - kDoubleBias, (bits << kDoubleGap) | kTopBit};
+    return {Kind::Finite, negative, biased - kDoubleBias, (bits << kDoubleGap) | kTopBit};
   }
   return SplitRare(negative, biased, bits & kDoubleFractionMask);
 }
@@ -79,12 +79,12 @@ Bits Infinity(bool negative) {
 
 Bits Pack(const Parts& x) {
   switch (x.kind) {
-    case Kind::kZero:
+    case Kind::Zero:
       return Zero(x.negative);
-    case Kind::kFinite:
+    case Kind::Finite:
       return Pack(x.negative, x.exponent, x.significand);
-    case Kind::kInfinity:
-    case Kind::kNaN:
+    case Kind::Infinity:
+    case Kind::NaN:
       break;
   }
   return Special(x.negative, x.significand);
@@ -92,10 +92,10 @@ Bits Pack(const Parts& x) {
 
 // Of two NaNs the larger significand, and of equal ones the positive, as the x87 unit chooses.
 Bits PassNaN(const Parts& a, const Parts& b) {
-  if (a.kind != Kind::kNaN) {
+  if (a.kind != Kind::NaN) {
     return Pack(b);
   }
-  if (b.kind != Kind::kNaN || a.significand > b.significand) {
+  if (b.kind != Kind::NaN || a.significand > b.significand) {
     return Pack(a);
   }
   if (b.significand > a.significand) {
@@ -194,20 +194,20 @@ Bits AddMagnitudes(const Parts& a, const Parts& b, bool subtract) {
 Bits Add(double a, double b, bool subtract) {
   Parts x = Split(a);
   Parts y = Split(b);
-  if (x.kind == Kind::kNaN || y.kind == Kind::kNaN) {
+  if (x.kind == Kind::NaN || y.kind == Kind::NaN) {
     return PassNaN(x, y);
   }
   y.negative = y.negative != subtract;
-  if (x.kind == Kind::kInfinity || y.kind == Kind::kInfinity) {
+  if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) {
     if (x.kind == y.kind && x.negative != y.negative) {
       return kDefaultNaN;
     }
-    return Infinity(x.kind == Kind::kInfinity ? x.negative : y.negative);
+    return Infinity(x.kind == Kind::Infinity ? x.negative : y.negative);
   }
-  if (y.kind == Kind::kZero) {
-    return x.kind == Kind::kZero ? Zero(x.negative && y.negative) : Pack(x);
+  if (y.kind == Kind::Zero) {
+    return x.kind == Kind::Zero ? Zero(x.negative && y.negative) : Pack(x);
   }
-  if (x.kind == Kind::kZero) {
+  if (x.kind == Kind::Zero) {
     return Pack(y);
   }
   const bool opposite = x.negative != y.negative;
@@ -272,15 +272,15 @@ SoftExtended SoftExtended::Difference(double a, double b) {
 SoftExtended SoftExtended::Product(double a, double b) {
   const Parts x = Split(a);
   const Parts y = Split(b);
-  if (x.kind == Kind::kNaN || y.kind == Kind::kNaN) {
+  if (x.kind == Kind::NaN || y.kind == Kind::NaN) {
     return SoftExtended(PassNaN(x, y));
   }
   const bool negative = x.negative != y.negative;
-  if (x.kind == Kind::kInfinity || y.kind == Kind::kInfinity) {
-    const bool zeroFactor = x.kind == Kind::kZero || y.kind == Kind::kZero;
+  if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) {
+    const bool zeroFactor = x.kind == Kind::Zero || y.kind == Kind::Zero;
     return SoftExtended(zeroFactor ? kDefaultNaN : Infinity(negative));
   }
-  if (x.kind == Kind::kZero || y.kind == Kind::kZero) {
+  if (x.kind == Kind::Zero || y.kind == Kind::Zero) {
     return SoftExtended(Zero(negative));
   }
   // Both significands have their top bit set, so the product has 127 or 128 bits.
@@ -298,20 +298,20 @@ SoftExtended SoftExtended::Product(double a, double b) {
 SoftExtended SoftExtended::Quotient(double a, double b) {
   const Parts x = Split(a);
   const Parts y = Split(b);
-  if (x.kind == Kind::kNaN || y.kind == Kind::kNaN) {
+  if (x.kind == Kind::NaN || y.kind == Kind::NaN) {
     return SoftExtended(PassNaN(x, y));
   }
   const bool negative = x.negative != y.negative;
-  if (x.kind == Kind::kInfinity) {
-    return SoftExtended(y.kind == Kind::kInfinity ? kDefaultNaN : Infinity(negative));
+  if (x.kind == Kind::Infinity) {
+    return SoftExtended(y.kind == Kind::Infinity ? kDefaultNaN : Infinity(negative));
   }
-  if (x.kind == Kind::kZero) {
-    return SoftExtended(y.kind == Kind::kZero ? kDefaultNaN : Zero(negative));
+  if (x.kind == Kind::Zero) {
+    return SoftExtended(y.kind == Kind::Zero ? kDefaultNaN : Zero(negative));
   }
-  if (y.kind == Kind::kZero) {
+  if (y.kind == Kind::Zero) {
     return SoftExtended(Infinity(negative));
   }
-  if (y.kind == Kind::kInfinity) {
+  if (y.kind == Kind::Infinity) {
     return SoftExtended(Zero(negative));
   }
   return SoftExtended(Divide(negative, x, y));

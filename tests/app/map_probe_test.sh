@@ -4,8 +4,8 @@
 #
 #   map_probe_test.sh MAP_PROBE PARVELL
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR
-source "$(dirname "$0")/xvfb.sh"
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 map_probe=$1 parvell=$2
 work=$(mktemp -d)

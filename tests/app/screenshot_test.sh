@@ -5,8 +5,8 @@
 #
 #   screenshot_test.sh PARVELL MAP_PROBE WINDOW_SHOT CHECK_SCREENSHOT OUTPUT_PNG
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR
-source "$(dirname "$0")/xvfb.sh"
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 parvell=$1 map_probe=$2 window_shot=$3 check_screenshot=$4 output=$5
 readonly window_width=453 window_height=535

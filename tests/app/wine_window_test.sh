@@ -7,8 +7,8 @@
 # WINE_RUN and WINE_PREFIX are packaging/windows/wine-run and wine-prefix. The test makes a Wine
 # prefix of its own: the one the other tests share has its desktop on no display.
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR
-source "$(dirname "$0")/xvfb.sh"
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 wine_run=$1 wine_prefix=$2 parvell=$3 output=$4
 

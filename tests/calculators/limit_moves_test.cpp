@@ -84,7 +84,7 @@ TEST(LimitMovesTest, StoppingAtAFixedPointMatchesThePlainLoop) {
     controls.ClickRadio(c.rateButton);
     controls.SetText(controls::kLimitPriceBox, c.price);
     controls.SelectItem(controls::kDirectionBox, c.up ? 0 : 1);
-    const LimitDirection direction = c.up ? LimitDirection::kUp : LimitDirection::kDown;
+    const LimitDirection direction = c.up ? LimitDirection::Up : LimitDirection::Down;
 
     // Every early count as well: rounding each step to double without the wide intermediate
     // shows there, at rare moves, before the paths meet again.

@@ -8,7 +8,7 @@
 namespace calculators {
 namespace {
 
-enum class Mode { kAdd, kReduce, kBoth, kNeither };
+enum class Mode { Add, Reduce, Both, Neither };
 
 // Left in the output boxes before each calculation, to see whether it writes them.
 constexpr const char* kEarlierQuantity = "earlier quantity";
@@ -18,9 +18,9 @@ class PositionCostTest : public ::testing::Test {
  protected:
   void SetMode(Mode mode) {
     controls_.SetChecked(controls::kAddModeButton,
-                         mode == Mode::kAdd || mode == Mode::kBoth ? 1 : 0);
+                         mode == Mode::Add || mode == Mode::Both ? 1 : 0);
     controls_.SetChecked(controls::kReduceModeButton,
-                         mode == Mode::kReduce || mode == Mode::kBoth ? 1 : 0);
+                         mode == Mode::Reduce || mode == Mode::Both ? 1 : 0);
   }
 
   void Calculate(const char* heldQuantity, const char* heldCost, const char* tradeQuantity,
@@ -63,33 +63,33 @@ TEST_F(PositionCostTest, ComputesTheHoldingAfterTheTrade) {
     const char* costAfter;
   };
   const Row rows[] = {
-      {"add 1000 at 8 to 1000 at 10", "1000", "10", "1000", "8", Mode::kAdd, "2000", "9"},
-      {"add 200 at 10.2 to 300 at 12.5", "300", "12.5", "200", "10.2", Mode::kAdd, "500", "11.58"},
-      {"add: average rounded to 3 places", "100", "10", "200", "9", Mode::kAdd, "300", "9.333"},
-      {"add 500 at 9.876 to 1000 at 10.234", "1000", "10.234", "500", "9.876", Mode::kAdd, "1500",
+      {"add 1000 at 8 to 1000 at 10", "1000", "10", "1000", "8", Mode::Add, "2000", "9"},
+      {"add 200 at 10.2 to 300 at 12.5", "300", "12.5", "200", "10.2", Mode::Add, "500", "11.58"},
+      {"add: average rounded to 3 places", "100", "10", "200", "9", Mode::Add, "300", "9.333"},
+      {"add 500 at 9.876 to 1000 at 10.234", "1000", "10.234", "500", "9.876", Mode::Add, "1500",
        "10.115"},
-      {"add to an empty holding", "", "10", "100", "8", Mode::kAdd, "100", "8"},
-      {"add nothing", "200", "10", "", "8", Mode::kAdd, "200", "10"},
-      {"add with both quantities empty: 0 / 0", "", "10", "", "8", Mode::kAdd, "0", "-1.#IND"},
-      {"add -100 to 100: 200 / 0", "100", "10", "-100", "8", Mode::kAdd, "0", "1.#INF"},
-      {"reduce 1000 at 10 by 400 at 12", "1000", "10", "400", "12", Mode::kReduce, "600", "8.667"},
-      {"reduce 300 at 11.58 by 100 at 12.6", "300", "11.58", "100", "12.6", Mode::kReduce, "200",
+      {"add to an empty holding", "", "10", "100", "8", Mode::Add, "100", "8"},
+      {"add nothing", "200", "10", "", "8", Mode::Add, "200", "10"},
+      {"add with both quantities empty: 0 / 0", "", "10", "", "8", Mode::Add, "0", "-1.#IND"},
+      {"add -100 to 100: 200 / 0", "100", "10", "-100", "8", Mode::Add, "0", "1.#INF"},
+      {"reduce 1000 at 10 by 400 at 12", "1000", "10", "400", "12", Mode::Reduce, "600", "8.667"},
+      {"reduce 300 at 11.58 by 100 at 12.6", "300", "11.58", "100", "12.6", Mode::Reduce, "200",
        "11.07"},
-      {"reduce, selling below cost", "100", "10", "50", "5", Mode::kReduce, "50", "15"},
-      {"reduce, cost falls below zero", "100", "10", "50", "30", Mode::kReduce, "50", "-10"},
-      {"reduce by the whole holding", "1000", "10", "1000", "12", Mode::kReduce, "0", "0"},
-      {"reduce by more than the holding", "1000", "10", "1500", "12", Mode::kReduce, "0", "0"},
-      {"reduce with both quantities empty", "", "10", "", "8", Mode::kReduce, "0", "0"},
+      {"reduce, selling below cost", "100", "10", "50", "5", Mode::Reduce, "50", "15"},
+      {"reduce, cost falls below zero", "100", "10", "50", "30", Mode::Reduce, "50", "-10"},
+      {"reduce by the whole holding", "1000", "10", "1000", "12", Mode::Reduce, "0", "0"},
+      {"reduce by more than the holding", "1000", "10", "1500", "12", Mode::Reduce, "0", "0"},
+      {"reduce with both quantities empty", "", "10", "", "8", Mode::Reduce, "0", "0"},
       {"reduce by 5e-8 less than the holding sells it all", "100", "10", "99.99999995", "12",
-       Mode::kReduce, "0", "0"},
-      {"reduce leaving 2e-7: a huge average", "100", "10", "99.9999998", "5", Mode::kReduce,
+       Mode::Reduce, "0", "0"},
+      {"reduce leaving 2e-7: a huge average", "100", "10", "99.9999998", "5", Mode::Reduce,
        "2.000000023372e-007", "2499999975.785"},
-      {"both modes: reduce replaces add", "1000", "10", "400", "12", Mode::kBoth, "600", "8.667"},
-      {"both modes, sold out: reduce replaces add", "1000", "10", "1000", "12", Mode::kBoth, "0",
+      {"both modes: reduce replaces add", "1000", "10", "400", "12", Mode::Both, "600", "8.667"},
+      {"both modes, sold out: reduce replaces add", "1000", "10", "1000", "12", Mode::Both, "0",
        "0"},
-      {"neither mode writes nothing", "1000", "10", "400", "12", Mode::kNeither, kEarlierQuantity,
+      {"neither mode writes nothing", "1000", "10", "400", "12", Mode::Neither, kEarlierQuantity,
        kEarlierCost},
-      {"texts that are not numbers", "1,000", "１０", "1e2", "8元", Mode::kAdd, "101", "8.02"},
+      {"texts that are not numbers", "1,000", "１０", "1e2", "8元", Mode::Add, "101", "8.02"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -113,7 +113,7 @@ TEST_F(PositionCostTest, WithoutHoldingCostOrTradePriceShowsPlaceholdersInAnyMod
       {"all empty", "", "", "", ""},
       {"blank holding cost, no trade price", "1000", " ", "400", ""},
   };
-  for (const Mode mode : {Mode::kAdd, Mode::kReduce, Mode::kBoth, Mode::kNeither}) {
+  for (const Mode mode : {Mode::Add, Mode::Reduce, Mode::Both, Mode::Neither}) {
     SetMode(mode);
     for (const Row& row : rows) {
       SCOPED_TRACE(std::string(row.name) + ", mode " + std::to_string(static_cast<int>(mode)));
@@ -152,7 +152,7 @@ TEST_F(PositionCostTest, ModeOperationsDoNothingForAnUncheckedButton) {
 }
 
 TEST_F(PositionCostTest, ModeOperationsLeaveInputsAndResultsAlone) {
-  SetMode(Mode::kAdd);
+  SetMode(Mode::Add);
   Calculate("1000", "10", "1000", "8");
   controls_.ClickRadio(controls::kReduceModeButton);
   operations_.SelectReduceMode();
@@ -181,7 +181,7 @@ TEST_F(PositionCostTest, ARateButtonAfterReduceLeavesNeitherModeChecked) {
 // The quantities differ by 0.4 units in the last place more than the margin: the wide difference
 // shows it, the difference kept as a double would fall onto the margin and sell everything.
 TEST_F(PositionCostTest, ComparesTheQuantitiesWithoutRoundingTheirDifference) {
-  SetMode(Mode::kReduce);
+  SetMode(Mode::Reduce);
   Calculate("1.0000000000000001e-7", "10", "7.94e-24", "10");
   ExpectResult("1e-007", "10");
 }

@@ -162,15 +162,15 @@ TEST(ParseNumber, RangeBoundaries) {
 
 TEST(ParseNumber, WrittenExponentAbove5200CountsAs5201) {
   // The cap applies to the written exponent, before the position of the decimal point counts.
-  const std::string tiny_mantissa = "0." + std::string(5299, '0') + "1";  // 10^-5300
-  const std::string huge_mantissa = "1" + std::string(5300, '0');         // 10^5300
-  EXPECT_TRUE(SameDouble(ParseNumber(tiny_mantissa + "e5200"), 1e-100)) << "5200 is kept";
-  EXPECT_TRUE(SameDouble(ParseNumber(tiny_mantissa + "e5201"), 1e-99)) << "5201 is kept";
-  EXPECT_TRUE(SameDouble(ParseNumber(tiny_mantissa + "e5300"), 1e-99)) << "5300 counts as 5201";
-  EXPECT_TRUE(SameDouble(ParseNumber(tiny_mantissa + "e99999999999999999999999"), 1e-99))
+  const std::string tinyMantissa = "0." + std::string(5299, '0') + "1";  // 10^-5300
+  const std::string hugeMantissa = "1" + std::string(5300, '0');         // 10^5300
+  EXPECT_TRUE(SameDouble(ParseNumber(tinyMantissa + "e5200"), 1e-100)) << "5200 is kept";
+  EXPECT_TRUE(SameDouble(ParseNumber(tinyMantissa + "e5201"), 1e-99)) << "5201 is kept";
+  EXPECT_TRUE(SameDouble(ParseNumber(tinyMantissa + "e5300"), 1e-99)) << "5300 counts as 5201";
+  EXPECT_TRUE(SameDouble(ParseNumber(tinyMantissa + "e99999999999999999999999"), 1e-99))
       << "a saturated exponent counts as 5201";
-  EXPECT_TRUE(SameDouble(ParseNumber(huge_mantissa + "e-5300"), 1e99)) << "-5300 counts as -5201";
-  EXPECT_TRUE(SameDouble(ParseNumber(huge_mantissa + "e-5200"), 1e100)) << "-5200 is kept";
+  EXPECT_TRUE(SameDouble(ParseNumber(hugeMantissa + "e-5300"), 1e99)) << "-5300 counts as -5201";
+  EXPECT_TRUE(SameDouble(ParseNumber(hugeMantissa + "e-5200"), 1e100)) << "-5200 is kept";
 }
 
 TEST(ParseNumber, LongTexts) {

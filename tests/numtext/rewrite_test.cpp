@@ -88,8 +88,8 @@ TEST(Rewrite, RewritingAResultGivesItBack) {
   std::mt19937 random(7);
   for (int i = 0; i < 50000; ++i) {
     std::string text;
-    const auto piece_count = random() % 12;
-    for (unsigned j = 0; j < piece_count; ++j) {
+    const auto pieceCount = random() % 12;
+    for (unsigned j = 0; j < pieceCount; ++j) {
       text += pieces[random() % std::size(pieces)];
     }
     const std::string integer = RewriteIntegerText(text);

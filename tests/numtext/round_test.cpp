@@ -72,8 +72,8 @@ TEST(RoundDecimal, SpecialValuesPass) {
   });
   const double undefined = std::bit_cast<double>(std::uint64_t{0xFFF8000000000000});
   EXPECT_TRUE(SameDouble(RoundDecimal(undefined, 2), undefined)) << "the undefined NaN passes";
-  const double payload_nan = std::bit_cast<double>(std::uint64_t{0x7FF8000000000123});
-  EXPECT_TRUE(SameDouble(RoundDecimal(payload_nan, 3), payload_nan)) << "a NaN passes unchanged";
+  const double payloadNan = std::bit_cast<double>(std::uint64_t{0x7FF8000000000123});
+  EXPECT_TRUE(SameDouble(RoundDecimal(payloadNan, 3), payloadNan)) << "a NaN passes unchanged";
 }
 
 // Without the guard, the scaled value is infinite and so is the result: 1e308 would become inf.

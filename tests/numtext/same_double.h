@@ -15,12 +15,11 @@ namespace numtext_test {
 inline std::string Describe(double x) {
   std::array<char, 32> value{};
   std::array<char, 16> bits{};
-  char* value_end = std::to_chars(value.data(), value.data() + value.size(), x).ptr;
-  char* bits_end =
+  char* valueEnd = std::to_chars(value.data(), value.data() + value.size(), x).ptr;
+  char* bitsEnd =
       std::to_chars(bits.data(), bits.data() + bits.size(), std::bit_cast<std::uint64_t>(x), 16)
           .ptr;
-  return std::string(value.data(), value_end) + " (bits " + std::string(bits.data(), bits_end) +
-         ")";
+  return std::string(value.data(), valueEnd) + " (bits " + std::string(bits.data(), bitsEnd) + ")";
 }
 
 inline testing::AssertionResult SameDouble(double actual, double expected) {

@@ -134,12 +134,12 @@ Pair HalfwayQuotients(Random& random, Operation) {
 // and about the largest double; for sums, operands there.
 Pair RangeEdges(Random& random, Operation operation) {
   const int target = Coin(random) ? Between(random, -1080, -1018) : Between(random, 1016, 1025);
-  if (operation == Operation::kSum || operation == Operation::kDifference) {
+  if (operation == Operation::Sum || operation == Operation::Difference) {
     return {MaybeShort(random, RandomNear(random, target)),
             MaybeShort(random, RandomNear(random, target - Between(random, 0, 60)))};
   }
   const int a = Between(random, std::max(-1074, target - 1023), std::min(1023, target + 1074));
-  const int b = operation == Operation::kProduct ? target - a : a - target;
+  const int b = operation == Operation::Product ? target - a : a - target;
   return {MaybeShort(random, RandomNear(random, a)),
           MaybeShort(random, RandomNear(random, std::clamp(b, -1074, 1023)))};
 }
@@ -194,8 +194,8 @@ std::vector<double> SpecialValues() {
 }
 
 Pair SpecialAndRandom(Random& random, Operation) {
-  static const std::vector<double> special = SpecialValues();
-  const double x = special[random() % special.size()];
+  static const std::vector<double> kSpecial = SpecialValues();
+  const double x = kSpecial[random() % kSpecial.size()];
   const double y = Coin(random) ? FromBits(random()) : RandomNear(random, Between(random, -60, 60));
   return Coin(random) ? Pair{x, y} : Pair{y, x};
 }
@@ -212,10 +212,10 @@ const std::vector<Operation> kAll(std::begin(x87::kOperations), std::end(x87::kO
 const Draw kDraws[] = {
     {"random bits", RandomBits, 400000, kAll},
     {"exponents 0 to 140 apart", Distances, 300000, kAll},
-    {"sums a hair from a half", HalfwaySums, 400000, {Operation::kSum, Operation::kDifference}},
-    {"products a hair from a half", HalfwayProducts, 400000, {Operation::kProduct}},
-    {"quotients a hair from a half", HalfwayQuotients, 400000, {Operation::kQuotient}},
-    {"exact quotients", ExactQuotients, 200000, {Operation::kQuotient}},
+    {"sums a hair from a half", HalfwaySums, 400000, {Operation::Sum, Operation::Difference}},
+    {"products a hair from a half", HalfwayProducts, 400000, {Operation::Product}},
+    {"quotients a hair from a half", HalfwayQuotients, 400000, {Operation::Quotient}},
+    {"exact quotients", ExactQuotients, 200000, {Operation::Quotient}},
     {"traders' numbers", TradersNumbers, 300000, kAll},
     {"edges of the double range", RangeEdges, 200000, kAll},
     {"special values and random ones", SpecialAndRandom, 100000, kAll},

@@ -18,13 +18,13 @@ MemoryControls::MemoryControls() {
 
 bool MemoryControls::Has(Kind kind, Property property) {
   switch (property) {
-    case Property::kText:
+    case Property::Text:
       return kind == Kind::EditBox || kind == Kind::Label;
-    case Property::kChecked:
+    case Property::Checked:
       return kind == Kind::RadioBox;
-    case Property::kTextColor:
+    case Property::TextColor:
       return kind == Kind::Label;
-    case Property::kSelectedIndex:
+    case Property::SelectedIndex:
       return kind == Kind::ComboBox;
   }
   return false;
@@ -43,39 +43,39 @@ auto& MemoryControls::Find(Self& self, std::string_view name, Property property)
 }
 
 std::string MemoryControls::Text(std::string_view control) const {
-  return Find(*this, control, Property::kText).text;
+  return Find(*this, control, Property::Text).text;
 }
 
 void MemoryControls::SetText(std::string_view control, std::string_view text) {
-  Find(*this, control, Property::kText).text = text;
+  Find(*this, control, Property::Text).text = text;
 }
 
 int MemoryControls::Checked(std::string_view control) const {
-  return Find(*this, control, Property::kChecked).checked;
+  return Find(*this, control, Property::Checked).checked;
 }
 
 void MemoryControls::SetChecked(std::string_view control, int checked) {
-  Find(*this, control, Property::kChecked).checked = checked == 1 ? 1 : 0;
+  Find(*this, control, Property::Checked).checked = checked == 1 ? 1 : 0;
 }
 
 Colour MemoryControls::TextColor(std::string_view control) const {
-  return Find(*this, control, Property::kTextColor).colour;
+  return Find(*this, control, Property::TextColor).colour;
 }
 
 void MemoryControls::SetTextColor(std::string_view control, Colour colour) {
-  Find(*this, control, Property::kTextColor).colour = colour;
+  Find(*this, control, Property::TextColor).colour = colour;
 }
 
 int MemoryControls::SelectedIndex(std::string_view control) const {
-  return Find(*this, control, Property::kSelectedIndex).selectedIndex;
+  return Find(*this, control, Property::SelectedIndex).selectedIndex;
 }
 
 void MemoryControls::SelectItem(std::string_view comboBox, int index) {
-  Find(*this, comboBox, Property::kSelectedIndex).selectedIndex = index;
+  Find(*this, comboBox, Property::SelectedIndex).selectedIndex = index;
 }
 
 void MemoryControls::ClickRadio(std::string_view radioButton) {
-  const std::string_view group = Find(*this, radioButton, Property::kChecked).radioGroup;
+  const std::string_view group = Find(*this, radioButton, Property::Checked).radioGroup;
   for (auto& [name, control] : controls_) {
     if (control.kind == Kind::RadioBox && control.radioGroup == group) {
       control.checked = name == radioButton ? 1 : 0;

@@ -43,7 +43,7 @@ class MemoryControls final : public PropertyModel {
     int selectedIndex = 0;
   };
 
-  enum class Property { kText, kChecked, kTextColor, kSelectedIndex };
+  enum class Property { Text, Checked, TextColor, SelectedIndex };
 
   static bool Has(Kind kind, Property property);
   // The control of that name, which must have that property.

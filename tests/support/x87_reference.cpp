@@ -30,13 +30,13 @@ long double Hardware(Operation operation, double a, double b) {
     b = std::bit_cast<double>(Bits(b) | kQuietBit);
   }
   switch (operation) {
-    case Operation::kSum:
+    case Operation::Sum:
       return static_cast<long double>(a) + b;
-    case Operation::kDifference:
+    case Operation::Difference:
       return static_cast<long double>(a) - b;
-    case Operation::kProduct:
+    case Operation::Product:
       return static_cast<long double>(a) * b;
-    case Operation::kQuotient:
+    case Operation::Quotient:
       break;
   }
   return static_cast<long double>(a) / b;
@@ -44,13 +44,13 @@ long double Hardware(Operation operation, double a, double b) {
 
 SoftExtended Software(Operation operation, double a, double b) {
   switch (operation) {
-    case Operation::kSum:
+    case Operation::Sum:
       return SoftExtended::Sum(a, b);
-    case Operation::kDifference:
+    case Operation::Difference:
       return SoftExtended::Difference(a, b);
-    case Operation::kProduct:
+    case Operation::Product:
       return SoftExtended::Product(a, b);
-    case Operation::kQuotient:
+    case Operation::Quotient:
       break;
   }
   return SoftExtended::Quotient(a, b);
@@ -92,13 +92,13 @@ std::string Difference(long double hardware, SoftExtended software, double a, do
 
 const char* Name(Operation operation) {
   switch (operation) {
-    case Operation::kSum:
+    case Operation::Sum:
       return "sum";
-    case Operation::kDifference:
+    case Operation::Difference:
       return "difference";
-    case Operation::kProduct:
+    case Operation::Product:
       return "product";
-    case Operation::kQuotient:
+    case Operation::Quotient:
       break;
   }
   return "quotient";

@@ -6,10 +6,10 @@
 
 namespace x87 {
 
-enum class Operation { kSum, kDifference, kProduct, kQuotient };
+enum class Operation { Sum, Difference, Product, Quotient };
 
-inline constexpr Operation kOperations[] = {Operation::kSum, Operation::kDifference,
-                                            Operation::kProduct, Operation::kQuotient};
+inline constexpr Operation kOperations[] = {Operation::Sum, Operation::Difference,
+                                            Operation::Product, Operation::Quotient};
 
 const char* Name(Operation operation);
 
