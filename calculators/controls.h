@@ -17,12 +17,12 @@ struct ControlId {
 };
 
 // A control of a known kind; the property model takes it as its name.
-template <Kind K>
+template <Kind kKind>
 struct Control {
   std::string_view name;
 
   constexpr operator std::string_view() const { return name; }
-  constexpr operator ControlId() const { return {name, K}; }
+  constexpr operator ControlId() const { return {name, kKind}; }
 };
 
 namespace controls {

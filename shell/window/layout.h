@@ -56,29 +56,40 @@ struct ControlSpec {
 
 inline constexpr Control<Kind::GroupBox> kWindow{""};
 
-// What makes a layout unusable (a name twice, a parent that is not an earlier frame, an empty
-// rectangle), or nothing when it can be built.
-constexpr std::optional<std::string> FindLayoutError(std::span<const ControlSpec> layout) {
+// What makes a layout unusable, found in the row of `control`.
+struct LayoutError {
+  enum class Problem { Unnamed, NamedTwice, ParentNotBuilt, EmptyRectangle };
+  Problem problem;
+  std::string_view control;
+  std::string_view parent;
+
+  std::string Message() const;
+};
+
+// The first fault of a layout (a name twice, a parent that is not an earlier frame, an empty
+// rectangle), or nothing when it can be built. Builds no strings, so that it can run in a
+// static_assert with any compiler.
+constexpr std::optional<LayoutError> FindLayoutError(std::span<const ControlSpec> layout) {
+  using enum LayoutError::Problem;
   for (std::size_t at = 0; at < layout.size(); ++at) {
     const ControlSpec& row = layout[at];
-    const std::string name(row.control.name);
+    const std::string_view name = row.control.name;
     if (name.empty()) {
-      return "a control without a name";
+      return LayoutError{Unnamed, name, row.parent.name};
     }
     bool parentBuilt = row.parent.name == kWindow.name;
     for (const ControlSpec& earlier : layout.first(at)) {
-      if (earlier.control.name == row.control.name) {
-        return name + " is named twice";
+      if (earlier.control.name == name) {
+        return LayoutError{NamedTwice, name, row.parent.name};
       }
       parentBuilt = parentBuilt || (earlier.control.kind == Kind::GroupBox &&
                                     earlier.control.name == row.parent.name);
     }
     if (!parentBuilt) {
-      return name + " lies in " + std::string(row.parent.name) +
-             ", which is no frame built before it";
+      return LayoutError{ParentNotBuilt, name, row.parent.name};
     }
     if (row.size.width <= 0 || row.size.height <= 0) {
-      return name + " has an empty rectangle";
+      return LayoutError{EmptyRectangle, name, row.parent.name};
     }
   }
   return std::nullopt;
@@ -189,10 +200,11 @@ consteval void RequireLaidOut(ControlId control) {
 
 // A control of one of these kinds that the layout holds, as a table names it: any other control
 // does not compile.
-template <Kind... Kinds>
+template <Kind... kKinds>
 struct InLayout {
-  template <Kind K>
-  requires((K == Kinds) || ...) consteval InLayout(Control<K> control) : name(control.name) {
+  template <Kind kKind>
+  requires((kKind == kKinds) || ...) consteval InLayout(Control<kKind> control)
+      : name(control.name) {
     RequireLaidOut(control);
   }
 

@@ -17,8 +17,7 @@ constexpr const char* kEarlierCost = "earlier cost";
 class PositionCostTest : public ::testing::Test {
  protected:
   void SetMode(Mode mode) {
-    controls_.SetChecked(controls::kAddModeButton,
-                         mode == Mode::Add || mode == Mode::Both ? 1 : 0);
+    controls_.SetChecked(controls::kAddModeButton, mode == Mode::Add || mode == Mode::Both ? 1 : 0);
     controls_.SetChecked(controls::kReduceModeButton,
                          mode == Mode::Reduce || mode == Mode::Both ? 1 : 0);
   }

@@ -197,12 +197,13 @@ TEST(LayoutCheckTest, FindsWhatMakesALayoutUnusable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<std::string> error = FindLayoutError(c.rows);
+    const std::optional<LayoutError> error = FindLayoutError(c.rows);
     if (c.error == nullptr) {
-      EXPECT_EQ(error, std::nullopt);
+      EXPECT_FALSE(error.has_value()) << error->Message();
     } else {
       ASSERT_TRUE(error.has_value());
-      EXPECT_NE(error->find(c.error), std::string::npos) << *error;
+      const std::string message = error->Message();
+      EXPECT_NE(message.find(c.error), std::string::npos) << message;
     }
   }
 }

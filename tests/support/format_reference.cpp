@@ -16,9 +16,9 @@ namespace {
 // below 2^53 × 2^-k is an integer times 5^k over 10^k, so it has at most 17 + 0.7k significant
 // digits; one from 2^53 on is an integer of at most 309 digits.
 int ExactPrecision(double magnitude) {
-  int binary_exponent = 0;
-  std::frexp(magnitude, &binary_exponent);
-  const int k = 53 - binary_exponent;
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);
+  const int k = 53 - binaryExponent;
   return k > 0 ? 17 + 7 * k / 10 + 1 : 309;
 }
 
@@ -75,9 +75,9 @@ std::string FiniteReference(double x) {
       text += mantissa.substr(1);
     }
     text += e < 0 ? "e-" : "e+";
-    const std::string exponent_digits = std::to_string(std::abs(e));
-    text.append(3 - exponent_digits.size(), '0');
-    text += exponent_digits;
+    const std::string exponentDigits = std::to_string(std::abs(e));
+    text.append(3 - exponentDigits.size(), '0');
+    text += exponentDigits;
     return text;
   }
   // Fixed: shift the point through a digit string padded with zeros on both sides.
