@@ -1,6 +1,8 @@
 #include "shell/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -11,7 +13,7 @@
 namespace shell {
 namespace {
 
-// A box and the label that captions it.
+// A box, or a section's frame, and the label that captions it.
 struct Captioned {
   const char* control;
   const char* caption;
@@ -34,6 +36,9 @@ constexpr Captioned kCaptioned[] = {
     {"编辑框_补仓4", "标签_补仓4"},
     {"编辑框_总持仓", "标签_总持仓"},
     {"编辑框_均价MY", "标签_均价MY"},
+    {"分组框1", "标签9"},
+    {"分组框3", "标签24"},
+    {"分组框2", "标签6"},
 };
 
 // Buttons whose caption alone ("计算", "清空") would not tell which section they act on.
@@ -63,13 +68,21 @@ T& Find(QWidget& window, const char* name) {
   return *control;
 }
 
+// Each change is announced to screen readers, so only real changes are made.
+void Rename(QWidget& control, const QString& name) {
+  if (control.accessibleName() != name) {
+    control.setAccessibleName(name);
+  }
+}
+
 void NameAfterCaptions(QWidget& window) {
   for (const auto& [control, caption] : kCaptioned) {
     QWidget& box = Find<QWidget>(window, control);
     const QString name = Find<Label>(window, caption).text();
-    // Each change is announced to screen readers, so only real changes are made.
-    if (box.accessibleName() != name) {
-      box.setAccessibleName(name);
+    Rename(box, name);
+    // The editable combo box's text field is an object of its own to a screen reader.
+    if (auto* combo = qobject_cast<QComboBox*>(&box)) {
+      Rename(*combo->lineEdit(), name);
     }
   }
 }
