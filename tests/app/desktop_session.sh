@@ -77,3 +77,11 @@ start_openbox() {
     return 1
   }
 }
+
+# start_screen_reader_bus: the accessibility bus of the session, with a screen reader announced
+# on it, as a desktop with a screen reader running has them before any program starts.
+start_screen_reader_bus() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null
+}
