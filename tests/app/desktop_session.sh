@@ -85,3 +85,22 @@ start_screen_reader_bus() {
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
     variant:boolean:true >/dev/null
 }
+
+# start_weston DIR SOCKET ARGS...: Weston on the Wayland socket SOCKET of the private runtime,
+# with its debug protocol (scene graph, screenshots) on; exports WAYLAND_DISPLAY and sets
+# weston_pid.
+start_weston() {
+  local dir=$1 socket=$2
+  shift 2
+  weston --no-config --debug --socket="$socket" --log="$dir/weston-$socket.log" "$@" \
+    >/dev/null 2>&1 &
+  weston_pid=$!
+  desktop_pids+=("$weston_pid")
+  wait_until 15 test -S "$XDG_RUNTIME_DIR/$socket" || {
+    echo "Weston did not start:" >&2
+    cat "$dir/weston-$socket.log" >&2
+    return 1
+  }
+  WAYLAND_DISPLAY=$socket
+  export WAYLAND_DISPLAY
+}
