@@ -19,7 +19,7 @@ wait_until() {
 # start_private_runtime DIR: a private XDG_RUNTIME_DIR (Wayland sockets, the accessibility bus).
 start_private_runtime() {
   XDG_RUNTIME_DIR=$1/runtime
-  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
 }
 
