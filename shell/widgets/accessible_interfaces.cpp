@@ -168,7 +168,8 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
     return new AccessibleRadioBox(box);
   }
   if (auto* window = qobject_cast<MainWindow*>(object)) {
-    return new AccessibleContainer(window, QAccessible::Client);
+    // A window, so that screen readers announce its title when it becomes active.
+    return new AccessibleContainer(window, QAccessible::Window);
   }
   if (auto* frame = qobject_cast<GroupBox*>(object)) {
     return new AccessibleContainer(frame, QAccessible::Grouping);

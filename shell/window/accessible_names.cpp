@@ -1,7 +1,10 @@
 #include "shell/window/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
+
 #include "shell/widgets/label.h"
 #include "shell/window/find_control.h"
 #include "shell/window/layout.h"
@@ -9,9 +12,9 @@
 namespace shell {
 namespace {
 
-// A box and the label that captions it.
+// A box, or a section's frame, and the label that captions it.
 struct Captioned {
-  InLayout<Kind::EditBox, Kind::ComboBox, Kind::Label> control;
+  InLayout<Kind::EditBox, Kind::ComboBox, Kind::Label, Kind::GroupBox> control;
   InLayout<Kind::Label> caption;
 };
 
@@ -32,6 +35,9 @@ constexpr Captioned kCaptioned[] = {
     {controls::kTradePriceBox, controls::kTradePriceCaption},
     {controls::kTotalQuantityBox, controls::kTotalQuantityCaption},
     {controls::kAverageCostBox, controls::kAverageCostCaption},
+    {controls::kLimitPriceFrame, controls::kLimitPriceTitle},
+    {controls::kProfitFrame, controls::kProfitTitle},
+    {controls::kPositionFrame, controls::kPositionTitle},
 };
 
 // Buttons whose caption alone ("计算", "清空") would not tell which section they act on.
@@ -52,13 +58,21 @@ constexpr NamedButton kButtons[] = {
     {controls::kPositionClearButton, "清空补仓加仓成本计算"},
 };
 
+// Each change is announced to screen readers, so only real changes are made.
+void Rename(QWidget& control, const QString& name) {
+  if (control.accessibleName() != name) {
+    control.setAccessibleName(name);
+  }
+}
+
 void NameAfterCaptions(QWidget& window) {
   for (const auto& [control, caption] : kCaptioned) {
     QWidget& box = FindControl<QWidget>(window, control.name);
     const QString name = FindControl<Label>(window, caption.name).text();
-    // Each change is announced to screen readers, so only real changes are made.
-    if (box.accessibleName() != name) {
-      box.setAccessibleName(name);
+    Rename(box, name);
+    // The editable combo box's text field is an object of its own to a screen reader.
+    if (auto* combo = qobject_cast<QComboBox*>(&box)) {
+      Rename(*combo->lineEdit(), name);
     }
   }
 }

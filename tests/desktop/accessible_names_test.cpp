@@ -47,6 +47,9 @@ constexpr Named kAddModeNames[] = {
     {controls::kPositionCalculateButton, "计算补仓加仓成本"},
     {controls::kPositionClearButton, "清空补仓加仓成本计算"},
     {controls::kExportResultButton, "上导出结果到盈亏计算"},
+    {controls::kLimitPriceFrame, "涨停跌停计算"},
+    {controls::kProfitFrame, "盈亏计算"},
+    {controls::kPositionFrame, "补仓加仓成本计算"},
 };
 
 // The boxes whose captions change in reduce mode.
@@ -54,6 +57,7 @@ constexpr Named kReduceModeNames[] = {
     {controls::kTradeQuantityBox, "减仓数量"},
     {controls::kTradePriceBox, "减仓价格"},
     {controls::kAverageCostBox, "减仓后成本"},
+    {controls::kPositionFrame, "减仓成本计算"},
 };
 
 class AccessibleNamesTest : public WindowTest {
@@ -80,7 +84,7 @@ class AccessibleNamesTest : public WindowTest {
   }
 };
 
-TEST_F(AccessibleNamesTest, EveryValueAndActionIsNamed) {
+TEST_F(AccessibleNamesTest, EveryValueActionAndSectionIsNamed) {
   ExpectNames(kAddModeNames);
 }
 
@@ -161,11 +165,13 @@ TEST_F(AccessibleNamesTest, RadioBoxesAreRadioButtons) {
   }
 }
 
-// A screen reader walks the window's tree of accessible objects; a tip provider has no body and
-// would be an unnamed pane there.
-TEST_F(AccessibleNamesTest, TheTreeHoldsEveryControlButTheTipProviders) {
+// A screen reader walks the window's tree of accessible objects and reads each one's name; a tip
+// provider has no body and would be an unnamed pane there.
+TEST_F(AccessibleNamesTest, TheTreeHoldsEveryControlButTheTipProvidersAllNamed) {
   QSet<QString> inTree;
-  QList<QAccessibleInterface*> pending = {QAccessible::queryAccessibleInterface(&Window())};
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&Window());
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  QList<QAccessibleInterface*> pending = {window};
   while (!pending.isEmpty()) {
     QAccessibleInterface* node = pending.takeLast();
     for (int i = 0; i < node->childCount(); ++i) {
@@ -173,6 +179,8 @@ TEST_F(AccessibleNamesTest, TheTreeHoldsEveryControlButTheTipProviders) {
       ASSERT_NE(child, nullptr);
       EXPECT_EQ(node->indexOfChild(child), i);
       EXPECT_EQ(child->parent(), node);
+      EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+          << "unnamed " << child->object()->objectName().toStdString();
       inTree.insert(child->object()->objectName());
       pending.append(child);
     }

@@ -1,0 +1,218 @@
+#!/usr/bin/python3
+"""What a screen reader meets in parvell, read over AT-SPI the way one reads it.
+
+    screen_reader_client.py check PID WINDOW   the tree, the focus under Tab and a result
+    screen_reader_client.py text PID ROLE NAME  prints the text of that object
+
+PID is the running parvell's, WINDOW its X window (for typing with xdotool). Exit status 0 when
+every check passed.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TITLE = "Parvellv0.7.3（By Tesmor）bbs.chaogu-luntan.example"
+
+# Every input, output, button and section of the window: its place in the window, the role and
+# name a screen reader announces, and for text boxes whether they are read-only. (Qt marks every
+# text box editable over AT-SPI, read-only ones too; the read-only state tells them apart.)
+CONTROLS = [
+    # x, y, role, name, read-only
+    (8, 8, "panel", "涨停跌停计算", None),
+    (38, 24, "radio button", "10%涨跌幅", None),
+    (129, 24, "radio button", "20%涨跌幅", None),
+    (221, 24, "radio button", "5%涨跌幅", None),
+    (32, 80, "text", "股票价格", False),
+    (103, 87, "combo box", "涨/跌", None),
+    (156, 80, "text", "几个涨跌停", False),
+    (240, 80, "text", "最终价格", True),
+    (332, 78, "push button", "计算涨停跌停价格", None),
+    (8, 130, "panel", "盈亏计算", None),
+    (24, 200, "text", "持仓数量", False),
+    (113, 200, "text", "持仓成本", False),
+    (176, 176, "push button", "互换持仓成本和目标价格", None),
+    (205, 200, "text", "目标价格", False),
+    (304, 206, "label", "占用资金", None),
+    (24, 277, "label", "资金盈亏数(利润)", None),
+    (178, 277, "label", "涨跌幅", None),
+    (332, 257, "push button", "计算盈亏", None),
+    (83, 234, "push button", "下导出到补仓加仓成本计算", None),
+    (279, 261, "push button", "清空盈亏计算", None),
+    (8, 320, "panel", "补仓加仓成本计算", None),
+    (370, 328, "radio button", "加仓", None),
+    (370, 348, "radio button", "减仓", None),
+    (29, 396, "text", "持仓数量", False),
+    (132, 396, "text", "持仓成本", False),
+    (219, 396, "text", "加/补仓数量", False),
+    (306, 396, "text", "加/补仓价格", False),
+    (91, 430, "push button", "上导出持仓到盈亏计算", None),
+    (31, 469, "text", "总持股数量", True),
+    (148, 469, "text", "加/补仓后成本", True),
+    (332, 456, "push button", "计算补仓加仓成本", None),
+    (286, 460, "push button", "清空补仓加仓成本计算", None),
+    (233, 479, "push button", "上导出结果到盈亏计算", None),
+]
+
+# Where the focus goes from the price box, Tab by Tab.
+TAB_STOPS = [
+    ("text", "几个涨跌停"),
+    ("text", "最终价格"),
+    ("push button", "计算涨停跌停价格"),
+    ("radio button", "10%涨跌幅"),
+    ("radio button", "20%涨跌幅"),
+    ("radio button", "5%涨跌幅"),
+    ("text", "持仓数量"),
+]
+
+failures = []
+
+
+def check(what, ok, detail=""):
+    print(("ok: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
+    if not ok:
+        failures.append(what)
+
+
+def find_application(pid, timeout=10):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def place(node):
+    extents = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    return extents.x, extents.y
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def find(app, role, name):
+    for node in walk(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def check_tree(app):
+    windows = [child for child in app]
+    check("the application shows one window, a frame with the title",
+          len(windows) == 1 and windows[0].getRoleName() == "frame" and windows[0].name == TITLE,
+          [(w.getRoleName(), w.name) for w in windows])
+    nodes = list(walk(windows[0]))
+    unnamed = [(n.getRoleName(), place(n)) for n in nodes if not n.name]
+    check("no object of the window is unnamed", not unnamed, unnamed)
+
+    by_place = {}
+    for node in nodes[1:]:
+        by_place.setdefault(place(node), []).append(node)
+    for x, y, role, name, read_only in CONTROLS:
+        found = [n for n in by_place.get((x, y), []) if (n.getRoleName(), n.name) == (role, name)]
+        check(f"{role} {name} at {x},{y}", len(found) == 1,
+              [(n.getRoleName(), n.name) for n in by_place.get((x, y), [])])
+        if found and read_only is not None:
+            check(f"{name} at {x},{y} is {'' if read_only else 'not '}read-only",
+                  found[0].getState().contains(pyatspi.STATE_READ_ONLY) == read_only)
+
+
+def pump_events(seconds, until):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not until():
+        context.iteration(False)
+        time.sleep(0.01)
+
+
+def check_focus_under_tab(app):
+    price = find(app, "text", "股票价格")
+    check("the price box has the focus at start",
+          price is not None and price.getState().contains(pyatspi.STATE_FOCUSED))
+
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.host_application.get_process_id() == app.get_process_id():
+            focused.append((event.source.getRoleName(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    try:
+        for role, name in TAB_STOPS:
+            del focused[:]
+            xdotool("key", "Tab")
+            pump_events(3, lambda: focused)
+            check(f"Tab moves the focus to {role} {name}", focused[-1:] == [(role, name)], focused)
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+
+
+# A profit and loss sum typed like a user; the capital employed is read over AT-SPI and through the
+# result's own menu entry 复制, which copies the text as shown.
+def check_result_is_read_out(app, window):
+    def click(x, y, button="1"):
+        xdotool("mousemove", "--window", window, str(x), str(y), "click", button)
+
+    for x, typed in ((60, "1000"), (149, "10"), (241, "8")):
+        click(x, 216)
+        xdotool("type", "--delay", "20", typed)
+    click(364, 273)
+    click(352, 218, "3")
+    xdotool("key", "--delay", "100", "Down", "Return")
+    time.sleep(0.3)
+    shown = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                           text=True, timeout=5).stdout
+    for x, y, want in ((304, 206, shown), (24, 277, "-2,000"), (178, 277, "-20")):
+        output = next((n for n in walk(app) if n.getRoleName() == "label" and place(n) == (x, y)),
+                      None)
+        read = text_of(output) if output else None
+        check(f"{output.name if output else 'the output'} at {x},{y} reads {want!r}",
+              read == want, read)
+    check("the capital employed shows 10,000", shown == "10,000", shown)
+
+
+def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "check":
+        app = find_application(int(sys.argv[2]))
+        check("the screen reader finds parvell", app is not None and app.name == "parvell")
+        if app is None:
+            return 1
+        check_tree(app)
+        check_focus_under_tab(app)
+        check_result_is_read_out(app, sys.argv[3])
+        print(f"{len(failures)} failed")
+        return 1 if failures else 0
+    if len(sys.argv) == 5 and sys.argv[1] == "text":
+        app = find_application(int(sys.argv[2]))
+        node = find(app, sys.argv[3], sys.argv[4]) if app else None
+        if node is None:
+            print(f"no {sys.argv[3]} {sys.argv[4]} in parvell", file=sys.stderr)
+            return 1
+        print(text_of(node))
+        return 0
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The real parvell as a Wayland client of Weston, through Qt's Wayland platform, as ./run starts
+# it on a Wayland desktop.
+#
+# On Weston's headless back end it opens, its client area has its size, and a screenshot of the
+# compositor's output is kept. That back end has no seat, so nothing can be typed through it;
+# for typing, the test starts Weston again on its X11 back end inside a private X server, whose
+# keyboard Weston reads as a seat of its own: keys sent to that X server reach parvell only
+# through Weston. The result is read back over AT-SPI, the one channel besides the screen that a
+# Wayland client shares with other programs without a seat's focus.
+#
+#   wayland_test.sh PARVELL CHECK_SCREENSHOT OUTPUT_PNG
+set -euo pipefail
+here=$(dirname "$0")
+# shellcheck source=scripts/xvfb.sh
+source "$here/../../scripts/xvfb.sh"
+# shellcheck source-path=SCRIPTDIR
+source "$here/desktop_session.sh"
+
+parvell=$1 check_screenshot=$2 output=$3
+readonly output_width=800 output_height=700
+
+work=$(mktemp -d)
+app_pid=
+failures=0
+
+cleanup() {
+  stop_app
+  stop_desktop_session
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAIL: $what" >&2
+    echo "--- parvell's output:" >&2
+    cat "$work/parvell.log" >&2 || true
+    failures=$((failures + 1))
+  fi
+}
+
+stop_app() {
+  if [[ -n $app_pid ]]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+  fi
+}
+
+# Weston's own account of parvell's top-level surface: "x1 y1 x2 y2" of what it covers without
+# the frame Qt draws around it (the opaque part), or nothing before it is on screen.
+client_area() {
+  weston-debug scene-graph 2>/dev/null |
+    sed -n '/role xdg_toplevel.* of parvell/,/opaque/{s/.*\[opaque: (\([0-9]*\), \([0-9]*\)) -> (\([0-9]*\), \([0-9]*\))\].*/\1 \2 \3 \4/p}'
+}
+
+client_area_shown() {
+  [[ -n $(client_area) ]]
+}
+
+start_app() {
+  QT_QPA_PLATFORM=wayland "$parvell" >"$work/parvell.log" 2>&1 &
+  app_pid=$!
+  wait_until 30 client_area_shown
+}
+
+client_area_is_453_by_535() {
+  local x1 y1 x2 y2
+  read -r x1 y1 x2 y2 <<<"$(client_area)"
+  echo "client area: $((x2 - x1))x$((y2 - y1)) at $x1,$y1 (placed by Weston)"
+  ((x2 - x1 == 453 && y2 - y1 == 535))
+}
+
+screenshot_is_taken() {
+  (cd "$work" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
+  mv "$work"/wayland-screenshot-*.png "$output" &&
+    "$check_screenshot" "$output" "$output_width" "$output_height"
+}
+
+# Digits into the price box, which has the focus, then three Tabs to the calculate button and
+# Space, all as keys of the X server that Weston reads. 10 up one 10 % limit is 11.
+typed_calculation_works() {
+  # The pointer rests on Weston's output, outside parvell, so that the X server sends the keys
+  # to Weston.
+  xdotool mousemove $((output_width - 10)) $((output_height - 10))
+  xdotool type --delay 30 10
+  xdotool key --delay 50 Tab Tab Tab space
+  local result
+  wait_until 5 result_is 11 || true
+  result=$(result_shown)
+  echo "result box over AT-SPI: $result"
+  [[ $result == 11 ]]
+}
+
+result_shown() {
+  /usr/bin/python3 "$here/screen_reader_client.py" text "$app_pid" text 最终价格
+}
+
+result_is() {
+  [[ $(result_shown) == "$1" ]]
+}
+
+main() {
+  start_private_runtime "$work"
+  start_dbus_session "$work"
+
+  start_weston "$work" headless --backend=headless-backend.so --use-pixman \
+    --width=$output_width --height=$output_height
+  check "parvell opens on Weston's headless back end" start_app
+  check "its client area is 453 x 535" client_area_is_453_by_535
+  check "a screenshot of it is taken" screenshot_is_taken
+  stop_app
+  kill "$weston_pid"
+  wait "$weston_pid" || true
+
+  start_xvfb "$work"
+  start_screen_reader_bus
+  start_weston "$work" x11 --backend=x11-backend.so --use-pixman \
+    --width=$output_width --height=$output_height
+  check "parvell opens on Weston's X11 back end" start_app
+  check "a calculation typed through Weston's seat works" typed_calculation_works
+  ((failures == 0))
+}
+
+main

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The real parvell under a real window manager (Openbox) on a private X server: where and how big
+# its frame is, what the window manager lets the user do with it, what it shows as title and
+# icon, where the keyboard focus starts, and that Alt+F4 closes it with exit code 0.
+#
+#   window_manager_test.sh PARVELL
+set -euo pipefail
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/desktop_session.sh"
+
+parvell=$1
+readonly screen_width=1280 screen_height=1024
+readonly client_width=453 client_height=535
+readonly title="Parvellv0.7.3（By Tesmor）bbs.chaogu-luntan.example"
+
+work=$(mktemp -d)
+app_pid=
+window=
+failures=0
+
+cleanup() {
+  if [[ -n $app_pid ]]; then
+    kill "$app_pid" 2>/dev/null || true
+  fi
+  stop_desktop_session
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- parvell's output:" >&2
+  cat "$work/parvell.log" >&2 || true
+  exit 1
+}
+
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAIL: $what" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+start_app() {
+  QT_QPA_PLATFORM=xcb "$parvell" >"$work/parvell.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
+    fail "no window of parvell was mapped"
+  # The window manager frames the window after it is mapped; the frame's size comes with it.
+  wait_until 10 frame_known || fail "Openbox gave the window no frame"
+}
+
+frame_known() {
+  xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='
+}
+
+# Sets the client's size (width, height), the frame's extents (frame_left, frame_right, frame_top,
+# frame_bottom) and the frame's place and outer size (outer_x, outer_y, outer_width, outer_height).
+measure() {
+  local info extents client_x client_y
+  info=$(xwininfo -id "$window")
+  client_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  client_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g')
+  read -r frame_left frame_right frame_top frame_bottom <<<"$extents"
+  outer_x=$((client_x - frame_left))
+  outer_y=$((client_y - frame_top))
+  outer_width=$((width + frame_left + frame_right))
+  outer_height=$((height + frame_top + frame_bottom))
+}
+
+client_keeps_its_size() {
+  measure
+  [[ $width == "$client_width" && $height == "$client_height" ]]
+}
+
+# The program places its frame as if it were 459 x 563, the outer size of a Windows frame; Openbox's
+# own frame is a few pixels smaller, so its middle is that much off the screen's.
+opens_centred() {
+  measure
+  echo "frame: ${outer_width}x${outer_height} at ${outer_x},${outer_y}" \
+    "(left $frame_left, right $frame_right, top $frame_top, bottom $frame_bottom)"
+  ((outer_x == (screen_width - 459) / 2 && outer_y == (screen_height - 563) / 2))
+}
+
+allowed_actions() {
+  xprop -id "$window" _NET_WM_ALLOWED_ACTIONS
+}
+
+offers_no_maximise_or_resize() {
+  local actions
+  actions=$(allowed_actions)
+  echo "$actions"
+  grep -q _NET_WM_ACTION_CLOSE <<<"$actions" && grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" &&
+    grep -q _NET_WM_ACTION_MOVE <<<"$actions" &&
+    ! grep -qE '_NET_WM_ACTION_(MAXIMIZE|RESIZE)' <<<"$actions"
+}
+
+# What a user would try: a double click on the title bar (Openbox maximises on it), a drag of the
+# frame's bottom right corner, and a program asking for another size.
+resize_attempts_leave_the_size() {
+  measure
+  xdotool mousemove $((outer_x + outer_width / 2)) $((outer_y + frame_top / 2)) click --repeat 2 1
+  sleep 0.5
+  client_keeps_its_size || return 1
+  xdotool mousemove $((outer_x + outer_width - 1)) $((outer_y + outer_height - 1)) mousedown 1 \
+    mousemove $((outer_x + outer_width + 100)) $((outer_y + outer_height + 80)) mouseup 1
+  sleep 0.5
+  client_keeps_its_size || return 1
+  xdotool windowsize "$window" 700 700
+  sleep 0.5
+  client_keeps_its_size && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED
+}
+
+# Openbox tells what it took as the window's title in _OB_APP_TITLE.
+title_is_shown() {
+  xprop -id "$window" _NET_WM_NAME | grep -qF "= \"$title\"" &&
+    xprop -id "$window" _OB_APP_TITLE | grep -qF "= \"$title\""
+}
+
+has_icon_in_three_sizes() {
+  local icon
+  icon=$(xprop -id "$window" _NET_WM_ICON)
+  grep -q 'Icon (64 x 64)' <<<"$icon" && grep -q 'Icon (48 x 48)' <<<"$icon" &&
+    grep -q 'Icon (32 x 32)' <<<"$icon"
+}
+
+# Typed digits land in the price box: the limit price worked out from them shows in the result
+# box, read back with Ctrl+C. Three Tabs lead from the price box to the calculate button.
+focus_starts_in_the_price_box() {
+  xdotool type --delay 20 123
+  xdotool key --delay 50 Tab Tab Tab space shift+Tab ctrl+a ctrl+c
+  sleep 0.3
+  local copied
+  copied=$(timeout 5 xclip -o -selection clipboard)
+  echo "result box: $copied"
+  [[ $copied == 135.3 ]]
+}
+
+closes_with_alt_f4() {
+  xdotool key alt+F4
+  local status=0
+  timeout 10 tail --pid="$app_pid" -f /dev/null || return 1
+  wait "$app_pid" || status=$?
+  app_pid=
+  echo "exit code: $status"
+  ((status == 0))
+}
+
+main() {
+  start_xvfb "$work"
+  start_openbox "$work"
+  start_app
+  check "opens centred on the screen with its frame" opens_centred
+  check "the window manager offers no maximise or resize" offers_no_maximise_or_resize
+  check "maximising and resizing leave the size" resize_attempts_leave_the_size
+  check "the window manager shows the title" title_is_shown
+  check "the window has its icon in 64, 48 and 32 pixels" has_icon_in_three_sizes
+  check "the focus starts in the price box" focus_starts_in_the_price_box
+  check "Alt+F4 closes the window and the program exits with 0" closes_with_alt_f4
+  ((failures == 0))
+}
+
+main
