@@ -70,6 +70,10 @@ void NameAfterCaptions(QWidget& window) {
     QWidget& box = FindControl<QWidget>(window, control.name);
     const QString name = FindControl<Label>(window, caption.name).text();
     Rename(box, name);
+    // An output reads out its result as its value; the description keeps saying what it is.
+    if (qobject_cast<Label*>(&box) != nullptr && box.accessibleDescription() != name) {
+      box.setAccessibleDescription(name);
+    }
     // The editable combo box's text field is an object of its own to a screen reader.
     if (auto* combo = qobject_cast<QComboBox*>(&box)) {
       Rename(*combo->lineEdit(), name);

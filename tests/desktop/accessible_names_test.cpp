@@ -122,20 +122,24 @@ TEST_F(AccessibleNamesTest, NamesFollowTheCaptionsOfTheMode) {
   ExpectNames(kAddModeNames);
 }
 
-// A screen reader reads an output label's name, then what it shows; a caption is read as it is.
+// A screen reader reads an output label's name, then what it shows; its description says what
+// the output is. A caption is read as it is.
 TEST_F(AccessibleNamesTest, LabelsReadOutWhatTheyShow) {
   TypeText(controls::kProfitQuantityBox, "1000");
   TypeText(controls::kProfitCostBox, "10");
   TypeText(controls::kProfitTargetBox, "12.5");
   Click(controls::kProfitCalculateButton);
-  for (const std::string_view output :
-       {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}) {
-    EXPECT_NE(TextOf(output), "-") << output;
-    EXPECT_EQ(AccessibleValue(output), TextOf(output)) << output;
-    QAccessibleTextInterface* text =
-        QAccessible::queryAccessibleInterface(Control<QWidget>(output))->textInterface();
-    ASSERT_NE(text, nullptr) << output;
-    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), TextOf(output)) << output;
+  for (const auto& [output, caption] : {std::pair{controls::kCapitalLabel, "占用资金"},
+                                        std::pair{controls::kProfitLabel, "资金盈亏数(利润)"},
+                                        std::pair{controls::kChangeLabel, "涨跌幅"}}) {
+    EXPECT_NE(TextOf(output), "-") << output.name;
+    EXPECT_EQ(AccessibleValue(output), TextOf(output)) << output.name;
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Control<QWidget>(output));
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), caption) << output.name;
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr) << output.name;
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), TextOf(output)) << output.name;
   }
   EXPECT_EQ(AccessibleName(Control<QWidget>(controls::kCapitalCaption)), "占用资金");
   EXPECT_EQ(
