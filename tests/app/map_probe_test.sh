@@ -4,33 +4,18 @@
 #
 #   map_probe_test.sh MAP_PROBE PARVELL
 set -euo pipefail
-# shellcheck source=scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+# shellcheck source=tests/app/app_test.sh
+source "$(dirname "$0")/app_test.sh"
 
 map_probe=$1 parvell=$2
-work=$(mktemp -d)
-failures=0
 started=()
 
-cleanup() {
+stop_started() {
   if ((${#started[@]} > 0)); then
     kill "${started[@]}" 2>/dev/null || true
   fi
-  stop_xvfb
-  rm -rf "$work"
 }
-trap cleanup EXIT
-
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+at_exit stop_started
 
 # probe ARGS...: runs the probe; its output in $output, its exit status in $status.
 probe() {
@@ -82,7 +67,7 @@ main() {
   check "fails when the program ends first" fails_when_the_program_ends_first
   check "fails when the program cannot start" fails_when_the_program_cannot_start
   check "ignores windows of other processes" ignores_windows_of_other_processes
-  ((failures == 0))
+  checks_passed
 }
 
 main

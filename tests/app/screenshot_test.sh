@@ -5,36 +5,11 @@
 #
 #   screenshot_test.sh PARVELL MAP_PROBE WINDOW_SHOT CHECK_SCREENSHOT OUTPUT_PNG
 set -euo pipefail
-# shellcheck source=scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+# shellcheck source=tests/app/app_test.sh
+source "$(dirname "$0")/app_test.sh"
 
 parvell=$1 map_probe=$2 window_shot=$3 check_screenshot=$4 output=$5
 readonly window_width=453 window_height=535
-
-work=$(mktemp -d)
-app_pid=
-window=
-
-cleanup() {
-  if [[ -n $app_pid ]]; then
-    kill "$app_pid" 2>/dev/null || true
-  fi
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- parvell's output:" >&2
-  cat "$work/parvell.log" >&2 || true
-  exit 1
-}
-
-# A process that is gone, or a zombie nobody has reaped yet, is not running.
-app_running() {
-  [[ -r /proc/$app_pid/stat ]] && [[ $(cut -d' ' -f3 "/proc/$app_pid/stat") != Z ]]
-}
 
 start_app() {
   local line

@@ -12,46 +12,15 @@
 #   wayland_test.sh PARVELL CHECK_SCREENSHOT OUTPUT_PNG
 set -euo pipefail
 here=$(dirname "$0")
-# shellcheck source=scripts/xvfb.sh
-source "$here/../../scripts/xvfb.sh"
+# shellcheck source=tests/app/app_test.sh
+source "$here/app_test.sh"
 # shellcheck source-path=SCRIPTDIR
 source "$here/desktop_session.sh"
 
 parvell=$1 check_screenshot=$2 output=$3
 readonly output_width=800 output_height=700
 
-work=$(mktemp -d)
-app_pid=
-failures=0
-
-cleanup() {
-  stop_app
-  stop_desktop_session
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAIL: $what" >&2
-    echo "--- parvell's output:" >&2
-    cat "$work/parvell.log" >&2 || true
-    failures=$((failures + 1))
-  fi
-}
-
-stop_app() {
-  if [[ -n $app_pid ]]; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
-  fi
-}
+at_exit stop_desktop_session
 
 # Weston's own account of parvell's top-level surface: "x1 y1 x2 y2" of what it covers without
 # the frame Qt draws around it (the opaque part), or nothing before it is on screen.
@@ -125,7 +94,7 @@ main() {
     --width=$output_width --height=$output_height
   check "parvell opens on Weston's X11 back end" start_app
   check "a calculation typed through Weston's seat works" typed_calculation_works
-  ((failures == 0))
+  checks_passed
 }
 
 main

@@ -5,8 +5,8 @@
 #
 #   window_manager_test.sh PARVELL
 set -euo pipefail
-# shellcheck source=scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+# shellcheck source=tests/app/app_test.sh
+source "$(dirname "$0")/app_test.sh"
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/desktop_session.sh"
 
@@ -15,44 +15,10 @@ readonly screen_width=1280 screen_height=1024
 readonly client_width=453 client_height=535
 readonly title="Parvellv0.7.3（By Tesmor）bbs.chaogu-luntan.example"
 
-work=$(mktemp -d)
-app_pid=
-window=
-failures=0
-
-cleanup() {
-  if [[ -n $app_pid ]]; then
-    kill "$app_pid" 2>/dev/null || true
-  fi
-  stop_desktop_session
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- parvell's output:" >&2
-  cat "$work/parvell.log" >&2 || true
-  exit 1
-}
-
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+at_exit stop_desktop_session
 
 start_app() {
-  QT_QPA_PLATFORM=xcb "$parvell" >"$work/parvell.log" 2>&1 &
-  app_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
-    fail "no window of parvell was mapped"
+  start_app_on_x "$parvell"
   # The window manager frames the window after it is mapped; the frame's size comes with it.
   wait_until 10 frame_known || fail "Openbox gave the window no frame"
 }
@@ -167,7 +133,7 @@ main() {
   check "the window has its icon in 64, 48 and 32 pixels" has_icon_in_three_sizes
   check "the focus starts in the price box" focus_starts_in_the_price_box
   check "Alt+F4 closes the window and the program exits with 0" closes_with_alt_f4
-  ((failures == 0))
+  checks_passed
 }
 
 main

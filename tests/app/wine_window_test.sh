@@ -7,31 +7,15 @@
 # WINE_RUN and WINE_PREFIX are packaging/windows/wine-run and wine-prefix. The test makes a Wine
 # prefix of its own: the one the other tests share has its desktop on no display.
 set -euo pipefail
-# shellcheck source=scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+# shellcheck source=tests/app/app_test.sh
+source "$(dirname "$0")/app_test.sh"
 
 wine_run=$1 wine_prefix=$2 parvell=$3 output=$4
 
-work=$(mktemp -d)
-app_pid=
-window=
-
-cleanup() {
-  if [[ -n $app_pid ]]; then
-    kill "$app_pid" 2>/dev/null || true
-  fi
+stop_wine() {
   wineserver -k 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
 }
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- parvell's output:" >&2
-  cat "$work/parvell.log" >&2 || true
-  exit 1
-}
+at_exit stop_wine
 
 # Waits up to a minute for parvell's top-level window: Wine names its class after the program.
 start_app() {
