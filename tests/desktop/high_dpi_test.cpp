@@ -11,6 +11,7 @@
 
 #include "shell/widgets/label.h"
 #include "shell/window/layout.h"
+#include "tests/support/ink.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -90,18 +91,6 @@ TEST_F(HighDpiTest, IconIsSharp) {
             source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
-QRect InkBounds(const QImage& with, const QImage& without) {
-  QRect bounds;
-  for (int y = 0; y < with.height(); ++y) {
-    for (int x = 0; x < with.width(); ++x) {
-      if (with.pixel(x, y) != without.pixel(x, y)) {
-        bounds |= QRect(x, y, 1, 1);
-      }
-    }
-  }
-  return bounds;
-}
-
 QImage Rendered(QWidget& control) {
   return control.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -113,7 +102,7 @@ QRect DrawnText(QWidget& control) {
   control.setProperty("text", QString());
   const QImage without = Rendered(control);
   control.setProperty("text", text);
-  return InkBounds(with, without);
+  return testsupport::InkBounds(with, without);
 }
 
 // The same text drawn in the same font at the same ratio with room all round.
@@ -130,7 +119,7 @@ QRect UncutText(const QWidget& control) {
   painter.setPen(Qt::black);
   painter.drawText(QRect(QPoint(10, 10), room), Qt::AlignLeft | Qt::AlignTop, text);
   painter.end();
-  return InkBounds(image, blank);
+  return testsupport::InkBounds(image, blank);
 }
 
 // A cut text reaches the edge where it is cut and has less ink than the same text drawn with room

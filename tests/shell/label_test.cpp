@@ -13,6 +13,7 @@
 #include "shell/widgets/label.h"
 #include "shell/window/colour.h"
 #include "shell/window/layout.h"
+#include "tests/support/ink.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -161,16 +162,7 @@ class OutputLabelTest : public WindowTest {
     label->setText(QString());
     const QImage empty = label->grab().toImage();
     label->setText(text);
-    const QImage shown = label->grab().toImage();
-    QRect ink;
-    for (int y = 0; y < shown.height(); ++y) {
-      for (int x = 0; x < shown.width(); ++x) {
-        if (shown.pixel(x, y) != empty.pixel(x, y)) {
-          ink |= QRect(x, y, 1, 1);
-        }
-      }
-    }
-    return ink;
+    return testsupport::InkBounds(label->grab().toImage(), empty);
   }
 
   static const ControlSpec& Row(std::string_view name) {
