@@ -1,6 +1,7 @@
 #include "shell/window/control_factory.h"
 
 #include <QHash>
+#include <QRegion>
 #include <QStringList>
 
 #include "shell/widgets/button.h"
@@ -64,6 +65,26 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent, BalloonTip& balloo
   Q_UNREACHABLE();
 }
 
+// The frames and what they hold lie beneath the window's own controls, so a label of the window
+// reaching over a control in a frame (a caption over the swap button's edge) would cover it with
+// its background and take the clicks meant for it: the label leaves that part out.
+void UncoverFrameControls(QWidget& window, const QHash<QString, QWidget*>& frames) {
+  for (Label* label : window.findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
+    const QRegion whole(label->rect());
+    QRegion shown = whole;
+    for (const QWidget* frame : frames) {
+      for (const QWidget* held : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!held->isHidden()) {
+          shown -= held->geometry().translated(frame->pos() - label->pos());
+        }
+      }
+    }
+    if (shown != whole) {
+      label->setMask(shown);
+    }
+  }
+}
+
 }  // namespace
 
 void BuildControls(QWidget& window, std::span<const ControlSpec> layout, const Fonts& fonts,
@@ -85,6 +106,7 @@ void BuildControls(QWidget& window, std::span<const ControlSpec> layout, const F
   for (QWidget* frame : frames) {
     frame->lower();
   }
+  UncoverFrameControls(window, frames);
 }
 
 }  // namespace shell

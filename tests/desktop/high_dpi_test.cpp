@@ -1,13 +1,16 @@
 // Runs with QT_SCALE_FACTOR set to 2, 1.5 or 1.25: the window keeps its layout in logical pixels
-// and draws it at that many device pixels with no text cut, and at ratio 2 with text and icon from
-// device-resolution sources rather than an enlarged picture.
+// and draws it at that many device pixels with no text cut and no control painting over another,
+// and at ratio 2 with text and icon from device-resolution sources rather than an enlarged picture.
 #include <QAbstractButton>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
+#include <map>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "shell/widgets/label.h"
 #include "shell/window/layout.h"
@@ -149,6 +152,63 @@ TEST_F(HighDpiTest, NoTextIsCut) {
     EXPECT_FALSE(atTopOrBottom && drawn.height() < uncut.height() - 1)
         << spec.control.name << " is cut at the top or bottom: " << drawn.height() << " of "
         << uncut.height() << " device pixels high";
+  }
+}
+
+// What a control paints itself, with nothing beneath it, in the window's device pixels from
+// `origin` on; transparent where whatever lies beneath shows. Drawn through the window's scale from
+// its own logical place, so that at a fractional device place it covers the pixels it covers there.
+QImage OwnPaint(QWidget& control, QPoint origin) {
+  const double ratio = control.devicePixelRatio();
+  const QPoint at = control.mapTo(control.window(), QPoint(0, 0));
+  QImage image(static_cast<int>(std::ceil(control.width() * ratio)) + 2,
+               static_cast<int>(std::ceil(control.height() * ratio)) + 2,
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.translate(-origin);
+  painter.scale(ratio, ratio);
+  control.render(&painter, at, QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+// Rectangles of the layout may touch or overlap a little; what must not happen is two controls
+// painting the same device pixel, one over the other. The frames are left out: they hold the
+// controls drawn over them.
+TEST_F(HighDpiTest, NoControlPaintsOverAnother) {
+  const QSize pixels(Device(Window().width()), Device(Window().height()));
+  std::vector<const ControlSpec*> painter(static_cast<std::size_t>(pixels.width()) *
+                                          static_cast<std::size_t>(pixels.height()));
+  std::map<std::pair<std::string_view, std::string_view>, int> shared;
+  for (const ControlSpec& spec : kLayout) {
+    if (spec.control.kind == Kind::GroupBox || spec.control.kind == Kind::TipProvider) {
+      continue;
+    }
+    QWidget& control = *Control<QWidget>(spec.control.name);
+    const QPoint at = control.mapTo(&Window(), QPoint(0, 0));
+    const QPoint origin(static_cast<int>(std::floor(at.x() * Ratio())),
+                        static_cast<int>(std::floor(at.y() * Ratio())));
+    const QImage own = OwnPaint(control, origin);
+    for (int y = 0; y < own.height(); ++y) {
+      for (int x = 0; x < own.width(); ++x) {
+        const QPoint pixel = origin + QPoint(x, y);
+        if (qAlpha(own.pixel(x, y)) == 0 || pixel.x() >= pixels.width() ||
+            pixel.y() >= pixels.height()) {
+          continue;
+        }
+        const ControlSpec*& first =
+            painter[static_cast<std::size_t>(pixel.y() * pixels.width() + pixel.x())];
+        if (first != nullptr) {
+          ++shared[{first->control.name, spec.control.name}];
+        } else {
+          first = &spec;
+        }
+      }
+    }
+  }
+  for (const auto& [pair, count] : shared) {
+    ADD_FAILURE() << pair.first << " and " << pair.second << " both paint " << count
+                  << " device pixels";
   }
 }
 

@@ -152,6 +152,26 @@ TEST_F(WindowTest, FramesLieBeneathEveryOtherControl) {
   }
 }
 
+// A control inside a frame lies beneath the window's own controls; a caption reaching over it
+// ("持仓成本" over the swap button's left edge) leaves it uncovered, so that all of it shows and
+// takes clicks.
+TEST_F(WindowTest, NoLabelCoversAControlInAFrame) {
+  for (const ControlSpec& row : kLayout) {
+    if (row.parent.name == kWindow.name || row.control.kind == Kind::TipProvider) {
+      continue;
+    }
+    SCOPED_TRACE(row.control.name);
+    auto* control = Control<QWidget>(row.control.name);
+    for (int y = 0; y < control->height(); ++y) {
+      for (int x = 0; x < control->width(); ++x) {
+        const QWidget* hit = Window().childAt(control->mapTo(&Window(), QPoint(x, y)));
+        ASSERT_EQ(qobject_cast<const Label*>(hit), nullptr)
+            << hit->objectName().toStdString() << " covers " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(WindowTest, TipProvidersAreInvisibleToUser) {
   for (const std::string_view name :
        {controls::kExportDownTip, controls::kExportUpTip, controls::kSpareTip}) {
