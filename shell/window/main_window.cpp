@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 
 #include "shell/widgets/accessible_interfaces.h"
@@ -30,10 +32,14 @@ constexpr int kOuterHeight = 563;
 
 constexpr char kTitle[] = "Parvellv0.7.3（By Tesmor）bbs.chaogu-luntan.example";
 
+// Read as PNG and nothing else: a reader left to detect the format loads every image format
+// plugin installed, and the JPEG library behind one of them, before the window can be mapped.
 QIcon AppIcon() {
   QIcon icon;
   for (int size : {64, 48, 32}) {
-    icon.addFile(QStringLiteral(":/icons/parvell-%1.png").arg(size), QSize(size, size));
+    QImageReader reader(QStringLiteral(":/icons/parvell-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }
