@@ -14,6 +14,7 @@
 #include "shell/window/export_tips.h"
 #include "shell/window/keyboard.h"
 #include "shell/window/layout.h"
+#include "shell/window/maximise_refusal.h"
 #include "shell/window/result_menu.h"
 
 // The icon lives in the shell library's resources, which a static library has to register itself.
@@ -57,6 +58,7 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this)) {
   setWindowIcon(AppIcon());
   setFont(fonts_[Font::Default]);
   setFixedSize(kClientWidth, kClientHeight);
+  RefuseMaximise(*this);
 
   BuildControls(*this, kLayout, fonts_, *balloon_);
   properties_ = std::make_unique<WidgetProperties>(*this, kLayout);

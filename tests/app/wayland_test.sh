@@ -67,6 +67,27 @@ typed_calculation_works() {
   [[ $result == 11 ]]
 }
 
+# Weston draws no title bar, so Qt draws its own, with a maximise button whatever the window's
+# flags say: 40 pixels left of the right edge of the frame Qt draws 3 pixels beside the client
+# area, in the middle of its 30-pixel title bar. A click on it leaves parvell running, normal, where
+# it was and at its size.
+maximise_button_leaves_it_as_it_was() {
+  local before x1 y1 x2 y2
+  before=$(client_area)
+  read -r x1 y1 x2 y2 <<<"$before"
+  xdotool mousemove $((x2 + 3 - 40)) $((y1 - 15))
+  sleep 0.3
+  xdotool click 1
+  sleep 1
+  wait_until 5 client_area_is "$before" || true
+  echo "client area after the click: $(client_area)"
+  app_running && [[ $(client_area) == "$before" ]]
+}
+
+client_area_is() {
+  [[ $(client_area) == "$1" ]]
+}
+
 result_shown() {
   /usr/bin/python3 "$here/screen_reader_client.py" text "$app_pid" text 最终价格
 }
@@ -93,6 +114,8 @@ main() {
   start_weston "$work" x11 --backend=x11-backend.so --use-pixman \
     --width=$output_width --height=$output_height
   check "parvell opens on Weston's X11 back end" start_app
+  check "the maximise button of Qt's title bar leaves it as it was" \
+    maximise_button_leaves_it_as_it_was
   check "a calculation typed through Weston's seat works" typed_calculation_works
   checks_passed
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <map>
 
 #include "shell/widgets/label.h"
@@ -206,6 +207,26 @@ TEST_F(WindowTest, TitleBarOffersMinimiseAndCloseButNoMaximise) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// Where the compositor draws no title bar, Qt's own offers maximise whatever the flags say and
+// asks the window's QWindow for it; the window stays normal at its fixed size.
+TEST_F(WindowTest, AskedToMaximiseItStaysNormalAtItsFixedSize) {
+  QWindow& handle = *Window().windowHandle();
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    handle.setWindowStates(Qt::WindowMaximized);
+    const bool settled = QTest::qWaitFor([&] {
+      return handle.windowStates() == Qt::WindowNoState && !Window().isMaximized() &&
+             Window().maximumSize() == QSize(453, 535);
+    });
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(handle.windowStates(), Qt::WindowNoState);
+    EXPECT_EQ(Window().windowState(), Qt::WindowNoState);
+    EXPECT_EQ(Window().size(), QSize(453, 535));
+    EXPECT_EQ(Window().minimumSize(), QSize(453, 535));
+    EXPECT_EQ(Window().maximumSize(), QSize(453, 535));
+  }
 }
 
 TEST_F(WindowTest, TitleIsFollowedDirectlyByAForumDomain) {
