@@ -4,16 +4,21 @@
 parvell_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 package_list="$parvell_root/scripts/packages"
 
+# build_folder PATH: PATH itself where it is absolute, else PATH inside the checkout.
+build_folder() {
+  (cd "$parvell_root" && realpath -m "$1")
+}
+
 # PARVELL_BUILD_DIR, PARVELL_ASAN_BUILD_DIR, PARVELL_SOFT_BUILD_DIR and PARVELL_ARM_BUILD_DIR let a
-# developer keep private build trees in a shared checkout.
-build_dir=$(realpath -m "$parvell_root/${PARVELL_BUILD_DIR:-build}")
-asan_build_dir=$(realpath -m "$parvell_root/${PARVELL_ASAN_BUILD_DIR:-build-asan}")
-soft_build_dir=$(realpath -m "$parvell_root/${PARVELL_SOFT_BUILD_DIR:-build-soft}")
-arm_build_dir=$(realpath -m "$parvell_root/${PARVELL_ARM_BUILD_DIR:-build-arm64}")
+# developer keep private build trees in a shared checkout or outside it.
+build_dir=$(build_folder "${PARVELL_BUILD_DIR:-build}")
+asan_build_dir=$(build_folder "${PARVELL_ASAN_BUILD_DIR:-build-asan}")
+soft_build_dir=$(build_folder "${PARVELL_SOFT_BUILD_DIR:-build-soft}")
+arm_build_dir=$(build_folder "${PARVELL_ARM_BUILD_DIR:-build-arm64}")
 
 # The Windows build (packaging/windows/build) and the static Qt for Windows it builds once and
 # keeps outside the tree; deleting the cache folder makes the next Windows build start afresh.
-windows_build_dir=$(realpath -m "$parvell_root/${PARVELL_WINDOWS_BUILD_DIR:-build-windows}")
+windows_build_dir=$(build_folder "${PARVELL_WINDOWS_BUILD_DIR:-build-windows}")
 windows_cache_dir=${PARVELL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/parvell}
 windows_qt_prefix=$windows_cache_dir/qt-6.4.2-mingw-static
 # Written last, so that an interrupted Qt build is never taken for a finished one.
