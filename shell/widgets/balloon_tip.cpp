@@ -5,8 +5,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "shell/window/fonts.h"
-
 namespace shell {
 namespace {
 
@@ -21,8 +19,9 @@ constexpr int kMaxTextWidth = 320;
 
 }  // namespace
 
-BalloonTip::BalloonTip(QWidget* window) : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint) {
-  setFont(BalloonFont());
+BalloonTip::BalloonTip(QWidget* window, const QFont& font)
+    : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint) {
+  setFont(font);
   setAttribute(Qt::WA_ShowWithoutActivating);
   hideTimer_.setSingleShot(true);
   hideTimer_.setInterval(kShownMs);

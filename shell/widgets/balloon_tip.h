@@ -14,8 +14,8 @@ class BalloonTip : public QWidget {
   Q_PROPERTY(QString text READ text WRITE setText)
 
  public:
-  // One balloon per window; it is a top-level tool tip owned by the window.
-  explicit BalloonTip(QWidget* window);
+  // One balloon per window; it is a top-level tool tip owned by the window, its text in `font`.
+  BalloonTip(QWidget* window, const QFont& font);
 
   QString text() const { return text_; }
   void setText(const QString& text);

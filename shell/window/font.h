@@ -13,6 +13,7 @@ enum class Font {
   SwapButton,
   ExportButton,
   Version,  // in whatever face the platform prefers
+  Balloon,  // the balloon tips' text, 9-point 宋体
 };
 
 }  // namespace shell

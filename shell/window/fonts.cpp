@@ -68,12 +68,9 @@ Fonts::Fonts() {
   set(Font::SwapButton, yaHei, 12);
   set(Font::ExportButton, yaHei, 10);
   set(Font::Version, plain, 12);
-}
-
-QFont BalloonFont() {
-  QFont font = NormalFont(FirstInstalled(kSong, QFontDatabase::families()));
-  font.setPointSize(9);
-  return font;
+  QFont& balloon = fonts_[static_cast<std::size_t>(Font::Balloon)];
+  balloon = NormalFont(song);
+  balloon.setPointSize(9);
 }
 
 }  // namespace shell

@@ -16,10 +16,7 @@ class Fonts {
   const QFont& operator[](Font font) const { return fonts_[static_cast<std::size_t>(font)]; }
 
  private:
-  std::array<QFont, 9> fonts_;
+  std::array<QFont, 10> fonts_;
 };
-
-// The balloon tips' text: 9-point 宋体.
-QFont BalloonFont();
 
 }  // namespace shell

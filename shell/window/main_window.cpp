@@ -47,7 +47,7 @@ QIcon AppIcon() {
 
 }  // namespace
 
-MainWindow::MainWindow() : balloon_(new BalloonTip(this)) {
+MainWindow::MainWindow() : balloon_(new BalloonTip(this, fonts_[Font::Balloon])) {
   RegisterShellResources();
   // Start-up installs them too; here they make a window built without start-up complete.
   InstallAccessibleInterfaces();
