@@ -177,8 +177,8 @@ QImage OwnPaint(QWidget& control, QPoint origin) {
 // controls drawn over them.
 TEST_F(HighDpiTest, NoControlPaintsOverAnother) {
   const QSize pixels(Device(Window().width()), Device(Window().height()));
-  std::vector<const ControlSpec*> painter(static_cast<std::size_t>(pixels.width()) *
-                                          static_cast<std::size_t>(pixels.height()));
+  std::vector<const ControlSpec*> paintedBy(static_cast<std::size_t>(pixels.width()) *
+                                            static_cast<std::size_t>(pixels.height()));
   std::map<std::pair<std::string_view, std::string_view>, int> shared;
   for (const ControlSpec& spec : kLayout) {
     if (spec.control.kind == Kind::GroupBox || spec.control.kind == Kind::TipProvider) {
@@ -197,7 +197,7 @@ TEST_F(HighDpiTest, NoControlPaintsOverAnother) {
           continue;
         }
         const ControlSpec*& first =
-            painter[static_cast<std::size_t>(pixel.y() * pixels.width() + pixel.x())];
+            paintedBy[static_cast<std::size_t>(pixel.y() * pixels.width() + pixel.x())];
         if (first != nullptr) {
           ++shared[{first->control.name, spec.control.name}];
         } else {
