@@ -1,6 +1,8 @@
 #include "shell/window/keyboard.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QRadioButton>
 #include <QWidget>
@@ -32,8 +34,11 @@ class KeyboardFilter : public QObject {
     if (event->type() != QEvent::KeyPress) {
       return false;
     }
-    const auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (!BelongsToWindow(widget)) {
+      return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
       case Qt::Key_Escape:
         window_.close();
@@ -49,10 +54,10 @@ class KeyboardFilter : public QObject {
         return true;
       case Qt::Key_Left:
       case Qt::Key_Up:
-        return MoveRadioCheck(qobject_cast<QRadioButton*>(watched), -1);
+        return MoveRadioCheck(qobject_cast<QRadioButton*>(watched), -1) || !TakesArrows(widget);
       case Qt::Key_Right:
       case Qt::Key_Down:
-        return MoveRadioCheck(qobject_cast<QRadioButton*>(watched), +1);
+        return MoveRadioCheck(qobject_cast<QRadioButton*>(watched), +1) || !TakesArrows(widget);
       default:
         return false;
     }
@@ -60,6 +65,20 @@ class KeyboardFilter : public QObject {
 
  private:
   static bool IsUsable(const QWidget* widget) { return widget->isVisible() && widget->isEnabled(); }
+
+  // Only the window's own controls follow its keys. The combo box's list was made before the
+  // filter went in and so is watched too, but it is a popup in a window of its own, and a popup
+  // keeps its keys; while it is open, the platform sends the window's keys to it.
+  bool BelongsToWindow(const QWidget* widget) const {
+    return widget != nullptr && widget->window() == &window_;
+  }
+
+  // The text fields move their caret with the arrows and the combo box steps through its items;
+  // anywhere else Qt would walk its own focus chain, past the tab order.
+  static bool TakesArrows(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QComboBox*>(widget) != nullptr;
+  }
 
   // A control outside the order (the combo box) tabs on as if it stood right after the stop
   // created before it.

@@ -1,5 +1,6 @@
 // The keys of the window: Esc closes it, Tab and Shift+Tab walk the fixed tab order, the arrow
-// keys move the check between radio buttons, Enter does nothing.
+// keys move the check between radio buttons and move nothing else but carets and the combo box's
+// pick, Enter does nothing. An open popup keeps its keys to itself.
 #pragma once
 
 class QWidget;

@@ -125,6 +125,30 @@ TEST_F(ComboBoxTest, TheListEnds160PixelsBelowTheTopOfTheBox) {
   EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
 }
 
+// In the open list the arrows only move the highlight: Esc closes the list without a pick and
+// leaves the window open, Return picks the highlighted item.
+TEST_F(ComboBoxTest, TheOpenListPicksOnReturnAndNotOnEsc) {
+  QWidget* window = combo_->window();
+  for (Qt::Key closing : {Qt::Key_Escape, Qt::Key_Return}) {
+    TypeInto("x");
+    combo_->showPopup();
+    QAbstractItemView* list = combo_->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, closing);
+    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); })) << closing;
+    EXPECT_TRUE(window->isVisible()) << closing;
+    if (closing == Qt::Key_Escape) {
+      EXPECT_EQ(TextOf(controls::kDirectionBox), "x");
+      EXPECT_EQ(SelectedIndex(), -1);
+    } else {
+      EXPECT_EQ(TextOf(controls::kDirectionBox), "跌");
+      EXPECT_EQ(SelectedIndex(), 1);
+    }
+  }
+}
+
 TEST_F(ComboBoxTest, ArrowKeysOnTheBoxPickTheNextItem) {
   TypeInto("跌");
   QTest::keyClick(combo_, Qt::Key_Down);

@@ -1,15 +1,18 @@
 // The keys of the main window, pressed through the window as the platform delivers them: Esc,
-// Tab and Shift+Tab, the arrow keys on radio buttons and Enter.
+// Tab and Shift+Tab, the arrow keys, Enter, and all of them while a popup is open.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QList>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "shell/startup.h"
 #include "tests/support/row_name.h"
@@ -73,9 +76,13 @@ class KeyboardTest : public WindowTest {
   }
 
   // The layout name of the control with the focus; the combo box for its inner line edit.
-  static std::string FocusName() {
-    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
-         widget = widget->parentWidget()) {
+  static std::string FocusName() { return NameOf(QApplication::focusWidget()); }
+
+  // The layout name of the window's own focus control, which keeps it while a popup has the keys.
+  std::string WindowFocusName() { return NameOf(Window().focusWidget()); }
+
+  static std::string NameOf(QWidget* focus) {
+    for (QWidget* widget = focus; widget != nullptr; widget = widget->parentWidget()) {
       if (!widget->objectName().isEmpty()) {
         return widget->objectName().toStdString();
       }
@@ -345,6 +352,183 @@ TEST_F(KeyboardTest, EnterInTheComboBoxPicksNothing) {
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(FocusName(), controls::kDirectionBox.name);
 }
+
+// ---- Arrow keys elsewhere ----
+
+struct StillArrowCase {
+  const char* name;
+  std::string_view control;
+};
+
+class StillArrowTest : public KeyboardTest, public ::testing::WithParamInterface<StillArrowCase> {};
+
+// Qt's buttons hand the arrows to its own focus chain, which runs from the limit-price button into
+// the profit calculator's boxes, past the tab order; here they move nothing.
+TEST_P(StillArrowTest, ArrowsLeaveTheFocusWhereItIs) {
+  Focus(GetParam().control);
+  ASSERT_EQ(FocusName(), GetParam().control);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+    Press(key);
+    EXPECT_EQ(FocusName(), GetParam().control) << "after key " << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, StillArrowTest,
+    ::testing::Values(StillArrowCase{"limit_price_button", controls::kLimitPriceCalculateButton},
+                      StillArrowCase{"profit_clear_button", controls::kProfitClearButton},
+                      StillArrowCase{"swap_button", controls::kSwapButton},
+                      StillArrowCase{"export_result_button", controls::kExportResultButton},
+                      StillArrowCase{"position_clear_button", controls::kPositionClearButton},
+                      StillArrowCase{"price_box", controls::kLimitPriceBox},
+                      StillArrowCase{"read_only_box", controls::kAverageCostBox}),
+    testsupport::RowName<StillArrowCase>);
+
+// Typed after an arrow on the limit-price button, digits stay out of the other calculators.
+TEST_F(KeyboardTest, DigitsTypedAfterAnArrowOnAButtonLandNowhere) {
+  Focus(controls::kLimitPriceCalculateButton);
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_5);
+  EXPECT_EQ(TextOf(controls::kProfitQuantityBox), "");
+  EXPECT_EQ(TextOf(controls::kProfitCostBox), "");
+}
+
+// The closed combo box steps through its items with Up and Down, as a pick: the list's pick
+// signal fires, so the box never shows an item it has not picked.
+TEST_F(KeyboardTest, UpAndDownOnTheClosedComboBoxPickTheNextItem) {
+  auto* combo = Control<QComboBox>(controls::kDirectionBox);
+  ClickAndType(controls::kDirectionBox, "");
+  QSignalSpy activated(combo, &QComboBox::activated);
+
+  Press(Qt::Key_Down);
+  EXPECT_EQ(TextOf(controls::kDirectionBox), "跌");
+  Press(Qt::Key_Up);
+  EXPECT_EQ(TextOf(controls::kDirectionBox), "涨");
+
+  ASSERT_EQ(activated.count(), 2);
+  EXPECT_EQ(activated[0][0].toInt(), 1);
+  EXPECT_EQ(activated[1][0].toInt(), 0);
+  EXPECT_EQ(FocusName(), controls::kDirectionBox.name);
+}
+
+// ---- Keys while a popup is open ----
+
+enum class Popup { ComboList, EditMenu, ResultMenu };
+
+struct PopupCase {
+  const char* name;
+  Popup popup;
+  std::string_view opener;  // the control the popup is opened on
+  std::string_view focus;   // the window's focus control, before and after
+  QList<Qt::Key> closedBy;  // the keys that close the popup; the others leave it open
+};
+
+void PrintTo(const PopupCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+struct PopupKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const PopupKey& key, std::ostream* out) {
+  *out << key.name;
+}
+
+const PopupCase kPopups[] = {
+    {"combo_list",
+     Popup::ComboList,
+     controls::kDirectionBox,
+     controls::kDirectionBox,
+     {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F4}},
+    {"edit_menu",
+     Popup::EditMenu,
+     controls::kLimitPriceBox,
+     controls::kLimitPriceBox,
+     {Qt::Key_Escape, Qt::Key_F4}},
+    {"result_box_menu",
+     Popup::ResultMenu,
+     controls::kLimitResultBox,
+     controls::kLimitResultBox,
+     {Qt::Key_Escape, Qt::Key_F4}},
+    {"result_label_menu",
+     Popup::ResultMenu,
+     controls::kProfitLabel,
+     controls::kLimitPriceBox,
+     {Qt::Key_Escape, Qt::Key_F4}},
+};
+
+constexpr PopupKey kPopupKeys[] = {
+    {"esc", Qt::Key_Escape, Qt::NoModifier},
+    {"tab", Qt::Key_Tab, Qt::NoModifier},
+    {"shift_tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"return", Qt::Key_Return, Qt::NoModifier},
+    {"enter", Qt::Key_Enter, Qt::KeypadModifier},
+    {"up", Qt::Key_Up, Qt::NoModifier},
+    {"down", Qt::Key_Down, Qt::NoModifier},
+    {"left", Qt::Key_Left, Qt::NoModifier},
+    {"right", Qt::Key_Right, Qt::NoModifier},
+    {"alt_f4", Qt::Key_F4, Qt::AltModifier},
+};
+
+class PopupKeyTest : public KeyboardTest,
+                     public ::testing::WithParamInterface<std::tuple<PopupCase, PopupKey>> {
+ protected:
+  // Opens the popup as a user does: a click on the combo box's arrow, a right click elsewhere,
+  // after a click on the control that is to have the focus. The popup, or null.
+  QWidget* Open(const PopupCase& c) {
+    Click(c.focus);
+    QWidget* opener = Control<QWidget>(c.opener);
+    if (c.popup == Popup::ComboList) {
+      QTest::mouseClick(opener, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(opener->width() - 4, opener->height() / 2));
+    } else {
+      QTest::mouseClick(Window().windowHandle(), Qt::RightButton, Qt::NoModifier,
+                        opener->mapTo(&Window(), opener->rect().center()));
+    }
+    return QApplication::activePopupWidget();
+  }
+};
+
+TEST_P(PopupKeyTest, ThePopupTakesTheKey) {
+  const auto& [c, key] = GetParam();
+  CloseCounter closes;
+  Window().installEventFilter(&closes);
+  QWidget* popup = Open(c);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+  ASSERT_EQ(WindowFocusName(), c.focus);
+
+  // The key goes where the platform sends it while a popup holds the keyboard.
+  QWidget* target = popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+  QTest::keyClick(target, key.key, key.modifiers);
+
+  if (c.closedBy.contains(key.key)) {
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(FocusName(), c.focus);
+  } else {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), popup);
+  }
+  EXPECT_EQ(closes.accepted, 0);
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(WindowFocusName(), c.focus);
+  Window().removeEventFilter(&closes);
+  if (QWidget* open = QApplication::activePopupWidget()) {
+    open->close();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PopupsAndKeys, PopupKeyTest,
+                         ::testing::Combine(::testing::ValuesIn(kPopups),
+                                            ::testing::ValuesIn(kPopupKeys)),
+                         [](const ::testing::TestParamInfo<std::tuple<PopupCase, PopupKey>>& row) {
+                           return std::string(std::get<0>(row.param).name) + "_" +
+                                  std::get<1>(row.param).name;
+                         });
 
 }  // namespace
 }  // namespace shell
