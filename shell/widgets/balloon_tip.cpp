@@ -26,6 +26,17 @@ BalloonTip::BalloonTip(QWidget* window, const QFont& font)
   hideTimer_.setSingleShot(true);
   hideTimer_.setInterval(kShownMs);
   connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+  window->installEventFilter(this);
+}
+
+// A top-level widget of its own, the balloon would stay on screen when its window closes or is
+// minimised under it.
+bool BalloonTip::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched == parent()) {
+    hideTimer_.stop();
+    hide();
+  }
+  return false;
 }
 
 void BalloonTip::setText(const QString& text) {

@@ -14,7 +14,8 @@ class BalloonTip : public QWidget {
   Q_PROPERTY(QString text READ text WRITE setText)
 
  public:
-  // One balloon per window; it is a top-level tool tip owned by the window, its text in `font`.
+  // One balloon per window; it is a top-level tool tip owned by the window, its text in `font`,
+  // and hides with the window.
   BalloonTip(QWidget* window, const QFont& font);
 
   QString text() const { return text_; }
@@ -24,6 +25,7 @@ class BalloonTip : public QWidget {
   void ShowBeside(const QWidget& target, const QString& text);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "shell/startup.h"
+#include "shell/widgets/balloon_tip.h"
 #include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
@@ -410,6 +411,30 @@ TEST_F(KeyboardTest, UpAndDownOnTheClosedComboBoxPickTheNextItem) {
   EXPECT_EQ(activated[0][0].toInt(), 1);
   EXPECT_EQ(activated[1][0].toInt(), 0);
   EXPECT_EQ(FocusName(), controls::kDirectionBox.name);
+}
+
+// A balloon tip is no popup: while it shows, the keys go on reaching the window.
+TEST_F(KeyboardTest, KeysPassTheBalloonTipByAndEscTakesItAlong) {
+  auto* balloon = Window().findChild<BalloonTip*>();
+  ASSERT_NE(balloon, nullptr);
+  Click(controls::kLimitPriceBox);
+  QWidget* target = Control<QWidget>(controls::kExportDownButton);
+  QTest::mouseMove(target, target->rect().center());
+  ASSERT_TRUE(QTest::qWaitFor([balloon] { return balloon->isVisible(); }));
+  CloseCounter closes;
+  Window().installEventFilter(&closes);
+
+  Press(Qt::Key_1);
+  EXPECT_EQ(TextOf(controls::kLimitPriceBox), "1");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FocusName(), controls::kLimitCountBox.name);
+  ASSERT_TRUE(balloon->isVisible());
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(closes.accepted, 1);
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_FALSE(balloon->isVisible());
+  Window().removeEventFilter(&closes);
+  QTest::mouseMove(&Window(), QPoint(5, 5));
 }
 
 // ---- Keys while a popup is open ----
