@@ -474,6 +474,11 @@ const PopupCase kPopups[] = {
      controls::kLimitPriceBox,
      controls::kLimitPriceBox,
      {Qt::Key_Escape, Qt::Key_F4}},
+    {"combo_field_menu",
+     Popup::EditMenu,
+     controls::kDirectionBox,
+     controls::kDirectionBox,
+     {Qt::Key_Escape, Qt::Key_F4}},
     {"result_box_menu",
      Popup::ResultMenu,
      controls::kLimitResultBox,
@@ -502,15 +507,19 @@ constexpr PopupKey kPopupKeys[] = {
 class PopupKeyTest : public KeyboardTest,
                      public ::testing::WithParamInterface<std::tuple<PopupCase, PopupKey>> {
  protected:
-  // Opens the popup as a user does: a click on the combo box's arrow, a right click elsewhere,
-  // after a click on the control that is to have the focus. The popup, or null.
+  // Opens the popup as a user does: a click on the combo box's arrow, a right click elsewhere
+  // (into the combo box's text field for its menu), after a click on the control that is to have
+  // the focus. The popup, or null.
   QWidget* Open(const PopupCase& c) {
-    Click(c.focus);
+    ClickAndType(c.focus, "");
     QWidget* opener = Control<QWidget>(c.opener);
     if (c.popup == Popup::ComboList) {
       QTest::mouseClick(opener, Qt::LeftButton, Qt::NoModifier,
                         QPoint(opener->width() - 4, opener->height() / 2));
     } else {
+      if (auto* combo = qobject_cast<QComboBox*>(opener)) {
+        opener = combo->lineEdit();
+      }
       QTest::mouseClick(Window().windowHandle(), Qt::RightButton, Qt::NoModifier,
                         opener->mapTo(&Window(), opener->rect().center()));
     }
