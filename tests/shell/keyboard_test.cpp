@@ -439,11 +439,12 @@ TEST_F(KeyboardTest, KeysPassTheBalloonTipByAndEscTakesItAlong) {
 
 // ---- Keys while a popup is open ----
 
-enum class Popup { ComboList, EditMenu, ResultMenu };
+// How a popup is opened: the combo box's list by a click on its arrow, the menus by a right click.
+enum class Opening { ArrowClick, RightClick };
 
 struct PopupCase {
   const char* name;
-  Popup popup;
+  Opening opening;
   std::string_view opener;  // the control the popup is opened on
   std::string_view focus;   // the window's focus control, before and after
   QList<Qt::Key> closedBy;  // the keys that close the popup; the others leave it open
@@ -465,27 +466,27 @@ void PrintTo(const PopupKey& key, std::ostream* out) {
 
 const PopupCase kPopups[] = {
     {"combo_list",
-     Popup::ComboList,
+     Opening::ArrowClick,
      controls::kDirectionBox,
      controls::kDirectionBox,
      {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F4}},
     {"edit_menu",
-     Popup::EditMenu,
+     Opening::RightClick,
      controls::kLimitPriceBox,
      controls::kLimitPriceBox,
      {Qt::Key_Escape, Qt::Key_F4}},
     {"combo_field_menu",
-     Popup::EditMenu,
+     Opening::RightClick,
      controls::kDirectionBox,
      controls::kDirectionBox,
      {Qt::Key_Escape, Qt::Key_F4}},
     {"result_box_menu",
-     Popup::ResultMenu,
+     Opening::RightClick,
      controls::kLimitResultBox,
      controls::kLimitResultBox,
      {Qt::Key_Escape, Qt::Key_F4}},
     {"result_label_menu",
-     Popup::ResultMenu,
+     Opening::RightClick,
      controls::kProfitLabel,
      controls::kLimitPriceBox,
      {Qt::Key_Escape, Qt::Key_F4}},
@@ -513,7 +514,7 @@ class PopupKeyTest : public KeyboardTest,
   QWidget* Open(const PopupCase& c) {
     ClickAndType(c.focus, "");
     QWidget* opener = Control<QWidget>(c.opener);
-    if (c.popup == Popup::ComboList) {
+    if (c.opening == Opening::ArrowClick) {
       QTest::mouseClick(opener, Qt::LeftButton, Qt::NoModifier,
                         QPoint(opener->width() - 4, opener->height() / 2));
     } else {
