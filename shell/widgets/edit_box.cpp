@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -102,6 +103,25 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     RewriteText();
   }
   QLineEdit::focusOutEvent(event);
+  // Losing the window's activation or opening a popup is not leaving the box: it keeps its caret
+  // for when the focus returns, as the line edit keeps its selection.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+    ShowStartWithoutFocus();
+  }
+}
+
+void EditBox::WriteText(const QString& text) {
+  const QSignalBlocker quiet(this);
+  FitEchoToLength(text.size());
+  setText(text);
+  ShowStartWithoutFocus();
+}
+
+// The line edit scrolls to keep its caret in sight, and setText puts the caret at the end.
+void EditBox::ShowStartWithoutFocus() {
+  if (!hasFocus()) {
+    setCursorPosition(0);
+  }
 }
 
 void EditBox::RewriteText() {
