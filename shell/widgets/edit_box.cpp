@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -180,11 +181,24 @@ void EditBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
   }
   QPainter painter(this);
+  PaintReadOnlyCaret(painter);
   if (rule_ == InputRule::ReadOnly) {
     qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1);
   } else {
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
   }
+}
+
+// The line edit draws no caret in a read-only box, which then shows nothing of having the focus
+// while nothing is selected, empty or clicked into; the caret lies at the middle of cursorRect().
+void EditBox::PaintReadOnlyCaret(QPainter& painter) const {
+  if (rule_ != InputRule::ReadOnly || !hasFocus() || hasSelectedText() || echoMode() == NoEcho) {
+    return;
+  }
+  const QRect around = cursorRect();
+  const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+  painter.fillRect(QRect(around.center().x(), around.top(), width, around.height()),
+                   palette().text());
 }
 
 }  // namespace shell

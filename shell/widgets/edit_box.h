@@ -32,6 +32,7 @@ class EditBox : public QLineEdit {
   void CopyLongText(bool cut);
   void FitEchoToLength(qsizetype length);
   void ShowStartWithoutFocus();
+  void PaintReadOnlyCaret(QPainter& painter) const;
 
   InputRule rule_;
 };
