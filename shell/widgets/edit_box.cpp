@@ -118,6 +118,16 @@ void EditBox::WriteText(const QString& text) {
   ShowStartWithoutFocus();
 }
 
+// A drag over the box moves its caret to where the text would land, and a drop leaves it after
+// the dropped text, without giving the box the focus.
+bool EditBox::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  if (event->type() == QEvent::Drop || event->type() == QEvent::DragLeave) {
+    ShowStartWithoutFocus();
+  }
+  return handled;
+}
+
 // The line edit scrolls to keep its caret in sight, and setText puts the caret at the end.
 void EditBox::ShowStartWithoutFocus() {
   if (!hasFocus()) {

@@ -5,9 +5,11 @@
 // each scale factor.
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <cmath>
 #include <initializer_list>
@@ -25,7 +27,7 @@ namespace {
 // One thing the user does: types or pastes the text into a box (clicking into it first), presses
 // Tab, types into the box that has the focus, or clicks a button.
 struct Step {
-  enum Action { Type, Paste, Tab, Keys, Click } action;
+  enum Action { Type, Paste, Drop, Tab, Keys, Click } action;
   std::string_view control;
   const char* text = "";
 };
@@ -35,6 +37,9 @@ Step TypeInto(std::string_view box, const char* text) {
 }
 Step PasteInto(std::string_view box, const char* text) {
   return {Step::Paste, box, text};
+}
+Step DropInto(std::string_view box, const char* text) {
+  return {Step::Drop, box, text};
 }
 Step PressTab() {
   return {Step::Tab, {}};
@@ -69,6 +74,9 @@ class ShownTextTest : public WindowTest {
                             QStringLiteral("\x16"), Qt::ControlModifier);
         return;
       }
+      case Step::Drop:
+        DropText(*Control<QWidget>(step.control), QString::fromLatin1(step.text));
+        return;
       case Step::Tab:
         QTest::keyClick(Window().windowHandle(), Qt::Key_Tab);
         return;
@@ -79,6 +87,19 @@ class ShownTextTest : public WindowTest {
         Click(step.control);
         return;
     }
+  }
+
+  // Text dragged from elsewhere and let go at the control's centre.
+  static void DropText(QWidget& control, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint centre = control.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&control, &enter);
+    QDragMoveEvent move(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&control, &move);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&control, &drop);
   }
 
   // The box as it is drawn, and as it is drawn scrolled to the start of its text.
@@ -128,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"pasted",
                   {PasteInto(kProfitTargetBox, "-98765432109.87"), PressTab()},
                   {kProfitTargetBox}},
+        ShownCase{"dropped", {DropInto(kProfitCostBox, "-98765432109.87")}, {kProfitCostBox}},
         ShownCase{"negative_limit_price",
                   {TypeInto(kLimitPriceBox, "-987654321.987"), PressTab(), Keys("3"),
                    ClickOn(kLimitPriceCalculateButton)},
