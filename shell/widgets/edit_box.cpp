@@ -113,7 +113,6 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
 
 void EditBox::WriteText(const QString& text) {
   const QSignalBlocker quiet(this);
-  FitEchoToLength(text.size());
   setText(text);
   ShowStartWithoutFocus();
 }
