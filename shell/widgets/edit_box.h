@@ -1,8 +1,8 @@
 // A single-line edit box with one of three input rules: integer and decimal boxes filter what is
 // typed and rewrite their text each time the focus leaves them (a popup menu, which hands the focus
 // back when it closes, is not leaving); read-only boxes only let the user select and copy.
-// Writing the text through setText never runs the rules. A box without the focus shows the start
-// of its text, as native edit controls do, so a long number never shows only its last digits.
+// Writing the text (WriteText, setText) never runs the rules. A box without the focus shows the
+// start of its text, as native edit controls do, so a long number never shows only its last digits.
 #pragma once
 
 #include <QLineEdit>
