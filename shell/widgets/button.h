@@ -4,6 +4,9 @@
 
 #include <QPushButton>
 
+class QStyleOptionButton;
+class QStylePainter;
+
 namespace shell {
 
 class Button : public QPushButton {
@@ -14,6 +17,9 @@ class Button : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void PaintFocus(QStylePainter& painter, const QStyleOptionButton& button) const;
 };
 
 }  // namespace shell

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -102,6 +104,34 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     RewriteText();
   }
   QLineEdit::focusOutEvent(event);
+  // Losing the window's activation or opening a popup is not leaving the box: it keeps its caret
+  // for when the focus returns, as the line edit keeps its selection.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+    ShowStartWithoutFocus();
+  }
+}
+
+void EditBox::WriteText(const QString& text) {
+  const QSignalBlocker quiet(this);
+  setText(text);
+  ShowStartWithoutFocus();
+}
+
+// A drag over the box moves its caret to where the text would land, and a drop leaves it after
+// the dropped text, without giving the box the focus.
+bool EditBox::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  if (event->type() == QEvent::Drop || event->type() == QEvent::DragLeave) {
+    ShowStartWithoutFocus();
+  }
+  return handled;
+}
+
+// The line edit scrolls to keep its caret in sight, and setText puts the caret at the end.
+void EditBox::ShowStartWithoutFocus() {
+  if (!hasFocus()) {
+    setCursorPosition(0);
+  }
 }
 
 void EditBox::RewriteText() {
@@ -160,11 +190,24 @@ void EditBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
   }
   QPainter painter(this);
+  PaintReadOnlyCaret(painter);
   if (rule_ == InputRule::ReadOnly) {
     qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1);
   } else {
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
   }
+}
+
+// The line edit draws no caret in a read-only box, which then shows nothing of having the focus
+// while nothing is selected, empty or clicked into; the caret lies at the middle of cursorRect().
+void EditBox::PaintReadOnlyCaret(QPainter& painter) const {
+  if (rule_ != InputRule::ReadOnly || !hasFocus() || hasSelectedText() || echoMode() == NoEcho) {
+    return;
+  }
+  const QRect around = cursorRect();
+  const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+  painter.fillRect(QRect(around.center().x(), around.top(), width, around.height()),
+                   palette().text());
 }
 
 }  // namespace shell

@@ -1,7 +1,8 @@
 // A single-line edit box with one of three input rules: integer and decimal boxes filter what is
 // typed and rewrite their text each time the focus leaves them (a popup menu, which hands the focus
 // back when it closes, is not leaving); read-only boxes only let the user select and copy.
-// Writing the text through setText never runs the rules.
+// Writing the text (WriteText, setText) never runs the rules. A box without the focus shows the
+// start of its text, as native edit controls do, so a long number never shows only its last digits.
 #pragma once
 
 #include <QLineEdit>
@@ -16,7 +17,11 @@ class EditBox : public QLineEdit {
  public:
   EditBox(InputRule rule, QWidget* parent);
 
+  // Writes the text as an operation does: without signals and without the rules.
+  void WriteText(const QString& text);
+
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -27,6 +32,8 @@ class EditBox : public QLineEdit {
   bool PasteLongText();
   void CopyLongText(bool cut);
   void FitEchoToLength(qsizetype length);
+  void ShowStartWithoutFocus();
+  void PaintReadOnlyCaret(QPainter& painter) const;
 
   InputRule rule_;
 };

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "shell/widgets/combo_box.h"
+#include "shell/widgets/edit_box.h"
 #include "shell/widgets/label.h"
 #include "shell/window/colour.h"
 #include "shell/window/find_control.h"
@@ -35,9 +36,8 @@ std::string WidgetProperties::Text(std::string_view control) const {
 }
 
 void WidgetProperties::SetText(std::string_view control, std::string_view text) {
-  if (auto* box = qobject_cast<QLineEdit*>(&Find<QWidget>(control))) {
-    const QSignalBlocker quiet(box);
-    box->setText(FromUtf8(text));
+  if (auto* box = qobject_cast<EditBox*>(&Find<QWidget>(control))) {
+    box->WriteText(FromUtf8(text));
     return;
   }
   Find<Label>(control).setText(FromUtf8(text));

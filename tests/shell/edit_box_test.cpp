@@ -380,10 +380,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CaretCase{"selected_backward_goes_to_start", "1.50", 4, 1, "1.5", 1}),
     testsupport::RowName<CaretCase>);
 
+// Through the window losing activation, where the box keeps its caret.
 TEST_F(EditBoxTest, UnchangedTextKeepsCaretAndUndo) {
   Type(*decimal_, "1.5");
   decimal_->setCursorPosition(1);
-  Leave();
+  QWidget other;
+  other.setGeometry(0, 200, 100, 50);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   EXPECT_EQ(decimal_->cursorPosition(), 1);
   EXPECT_TRUE(decimal_->isUndoAvailable());
 }
