@@ -8,6 +8,7 @@ PID is the running parvell's, WINDOW its X window (for typing with xdotool). Exi
 every check passed.
 """
 
+import contextlib
 import subprocess
 import sys
 import time
@@ -167,8 +168,37 @@ def check_focus_under_tab(app):
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
 
-# A profit and loss sum typed like a user; the capital employed is read over AT-SPI and through the
-# result's own menu entry 复制, which copies the text as shown.
+# The outputs of the profit and loss sum: capital employed, profit, percentage change.
+OUTPUTS = [(304, 206), (24, 277), (178, 277)]
+
+# What tells a screen reader that an object shows something new.
+CHANGE_EVENTS = ["object:text-changed", "object:property-change:accessible-name",
+                 "object:value-changed"]
+
+
+@contextlib.contextmanager
+def announcements(app):
+    """The objects of the program that announce a change while the block runs."""
+    heard = []
+
+    def on_change(event):
+        if event.host_application.get_process_id() == app.get_process_id():
+            heard.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_change, *CHANGE_EVENTS)
+    try:
+        yield heard
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_change, *CHANGE_EVENTS)
+
+
+def heard_places(heard):
+    return {place(source) for source in heard}
+
+
+# A profit and loss sum typed like a user; its outputs announce their results, which are read over
+# AT-SPI, and the capital employed through the result's own menu entry 复制, which copies the text
+# as shown.
 def check_result_is_read_out(app, window):
     def click(x, y, button="1"):
         xdotool("mousemove", "--window", window, str(x), str(y), "click", button)
@@ -176,13 +206,18 @@ def check_result_is_read_out(app, window):
     for x, typed in ((60, "1000"), (149, "10"), (241, "8")):
         click(x, 216)
         xdotool("type", "--delay", "20", typed)
-    click(364, 273)
+    with announcements(app) as heard:
+        click(364, 273)
+        pump_events(3, lambda: all(place in heard_places(heard) for place in OUTPUTS))
+        announced = heard_places(heard)
+    for x, y in OUTPUTS:
+        check(f"the output at {x},{y} announces its new text", (x, y) in announced, announced)
     click(352, 218, "3")
     xdotool("key", "--delay", "100", "Down", "Return")
     time.sleep(0.3)
     shown = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                            text=True, timeout=5).stdout
-    for x, y, want in ((304, 206, shown), (24, 277, "-2,000"), (178, 277, "-20")):
+    for (x, y), want in zip(OUTPUTS, (shown, "-2,000", "-20")):
         output = next((n for n in walk(app) if n.getRoleName() == "label" and place(n) == (x, y)),
                       None)
         read = text_of(output) if output else None

@@ -3,8 +3,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSet>
+#include <utility>
+#include <vector>
 
 #include "shell/window/layout.h"
+#include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -203,6 +206,158 @@ TEST_F(AccessibleNamesTest, PressingARadioBoxClicksIt) {
   EXPECT_TRUE(Control<QAbstractButton>(controls::kReduceModeButton)->isChecked());
   EXPECT_EQ(TextOf(controls::kTradeQuantityCaption), "减仓数量");
 }
+
+// What a screen reader is told, in place of the platform's bridge: each control that announced a
+// change, with the kind of change and, for text, the text it announces.
+struct Announcement {
+  QObject* control;
+  QAccessible::Event kind;
+  QString text;
+};
+
+std::vector<Announcement>& Heard() {
+  static std::vector<Announcement> heard;
+  return heard;
+}
+
+void Record(QAccessibleEvent* event) {
+  QString text;
+  if (event->type() == QAccessible::TextUpdated) {
+    text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+  } else if (event->type() == QAccessible::TextInserted) {
+    text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+  }
+  Heard().push_back({event->object(), event->type(), text});
+}
+
+struct ChangeCase {
+  const char* name;
+  std::vector<std::pair<std::string_view, const char*>> typed;
+  std::vector<std::string_view> clicked;  // the announcements of the last click are heard
+  std::vector<std::string_view> announced;
+};
+
+class AnnouncementTest : public AccessibleNamesTest,
+                         public ::testing::WithParamInterface<ChangeCase> {
+ protected:
+  void SetUp() override {
+    AccessibleNamesTest::SetUp();
+    // Qt hands out accessibility events only while a platform bridge is active, as the AT-SPI one
+    // is with a screen reader on the bus (app.screen_reader runs these there); offscreen never.
+    if (!QAccessible::isActive()) {
+      GTEST_SKIP() << "no screen reader listens on this platform";
+    }
+    previous_ = QAccessible::installUpdateHandler(Record);
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(previous_);
+    Heard().clear();
+    AccessibleNamesTest::TearDown();
+  }
+
+  // Whether the control announced the change of what it shows: its whole new text (or its removal),
+  // its value, or its name where the name is what it shows.
+  bool Announced(std::string_view name) {
+    QWidget* control = Control<QWidget>(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    const QString shown = QString::fromStdString(TextOf(name));
+    for (const Announcement& heard : Heard()) {
+      if (heard.control != control) {
+        continue;
+      }
+      // An edit box says what it lost and what it gained, one event each.
+      const bool wholeText =
+          heard.kind == QAccessible::TextUpdated || heard.kind == QAccessible::TextInserted;
+      if ((wholeText && heard.text == shown) ||
+          (heard.kind == QAccessible::TextRemoved && shown.isEmpty()) ||
+          (heard.kind == QAccessible::ValueChanged &&
+           accessible->text(QAccessible::Value) == shown) ||
+          (heard.kind == QAccessible::NameChanged &&
+           accessible->text(QAccessible::Name) == shown)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_P(AnnouncementTest, EveryControlWhoseTextChangesAnnouncesIt) {
+  for (const auto& [box, text] : GetParam().typed) {
+    TypeText(box, text);
+  }
+  for (const std::string_view button : GetParam().clicked) {
+    Heard().clear();
+    Click(button);
+  }
+  for (const std::string_view name : GetParam().announced) {
+    EXPECT_TRUE(Announced(name)) << name << " changed to " << TextOf(name) << " silently";
+  }
+}
+
+const ChangeCase kChanges[] = {
+    {"limit_price",
+     {{controls::kLimitPriceBox, "10"}},
+     {controls::kLimitPriceCalculateButton},
+     {controls::kLimitResultBox}},
+    {"profit_and_loss",
+     {{controls::kProfitQuantityBox, "100"},
+      {controls::kProfitCostBox, "10"},
+      {controls::kProfitTargetBox, "12"}},
+     {controls::kProfitCalculateButton},
+     {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}},
+    {"profit_and_loss_cleared",
+     {{controls::kProfitQuantityBox, "100"},
+      {controls::kProfitCostBox, "10"},
+      {controls::kProfitTargetBox, "12"}},
+     {controls::kProfitCalculateButton, controls::kProfitClearButton},
+     {controls::kProfitQuantityBox, controls::kProfitCostBox, controls::kProfitTargetBox,
+      controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}},
+    {"swap",
+     {{controls::kProfitCostBox, "10"}, {controls::kProfitTargetBox, "12"}},
+     {controls::kSwapButton},
+     {controls::kProfitCostBox, controls::kProfitTargetBox}},
+    {"export_down",
+     {{controls::kProfitQuantityBox, "100"}, {controls::kProfitCostBox, "10"}},
+     {controls::kExportDownButton},
+     {controls::kHoldingQuantityBox, controls::kHoldingCostBox}},
+    {"position_cost",
+     {{controls::kHoldingQuantityBox, "100"},
+      {controls::kHoldingCostBox, "10"},
+      {controls::kTradeQuantityBox, "100"},
+      {controls::kTradePriceBox, "12"}},
+     {controls::kPositionCalculateButton},
+     {controls::kTotalQuantityBox, controls::kAverageCostBox}},
+    {"export_holding_up",
+     {{controls::kHoldingQuantityBox, "100"}, {controls::kHoldingCostBox, "10"}},
+     {controls::kExportHoldingButton},
+     {controls::kProfitQuantityBox, controls::kProfitCostBox}},
+    {"export_result_up",
+     {{controls::kHoldingQuantityBox, "100"},
+      {controls::kHoldingCostBox, "10"},
+      {controls::kTradeQuantityBox, "100"},
+      {controls::kTradePriceBox, "12"}},
+     {controls::kPositionCalculateButton, controls::kExportResultButton},
+     {controls::kProfitQuantityBox, controls::kProfitCostBox, controls::kProfitTargetBox}},
+    {"position_cost_cleared",
+     {{controls::kHoldingQuantityBox, "100"},
+      {controls::kHoldingCostBox, "10"},
+      {controls::kTradeQuantityBox, "100"},
+      {controls::kTradePriceBox, "12"}},
+     {controls::kPositionCalculateButton, controls::kPositionClearButton},
+     {controls::kHoldingQuantityBox, controls::kHoldingCostBox, controls::kTradeQuantityBox,
+      controls::kTradePriceBox, controls::kTotalQuantityBox, controls::kAverageCostBox}},
+    {"reduce_mode",
+     {},
+     {controls::kReduceModeButton},
+     {controls::kTradeQuantityCaption, controls::kTradePriceCaption, controls::kAverageCostCaption,
+      controls::kPositionTitle}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, AnnouncementTest, ::testing::ValuesIn(kChanges),
+                         testsupport::RowName<ChangeCase>);
 
 }  // namespace
 }  // namespace shell
