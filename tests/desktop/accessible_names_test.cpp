@@ -16,40 +16,46 @@ namespace {
 struct Named {
   std::string_view control;
   const char* name;
+  std::string_view section = {};  // the frame it hangs from; none for the frames
 };
 
-// What a screen reader says for each control that takes or shows a value, or does something.
+constexpr std::string_view kLimit = controls::kLimitPriceFrame;
+constexpr std::string_view kProfit = controls::kProfitFrame;
+constexpr std::string_view kPosition = controls::kPositionFrame;
+
+// What a screen reader says for each control that takes or shows a value, or does something, and
+// the section it finds it in.
 constexpr Named kAddModeNames[] = {
-    {controls::kRate10Button, "10%涨跌幅"},
-    {controls::kRate20Button, "20%涨跌幅"},
-    {controls::kRate5Button, "5%涨跌幅"},
-    {controls::kLimitPriceBox, "股票价格"},
-    {controls::kDirectionBox, "涨/跌"},
-    {controls::kLimitCountBox, "几个涨跌停"},
-    {controls::kLimitResultBox, "最终价格"},
-    {controls::kLimitPriceCalculateButton, "计算涨停跌停价格"},
-    {controls::kProfitQuantityBox, "持仓数量"},
-    {controls::kProfitCostBox, "持仓成本"},
-    {controls::kSwapButton, "互换持仓成本和目标价格"},
-    {controls::kProfitTargetBox, "目标价格"},
-    {controls::kCapitalLabel, "占用资金"},
-    {controls::kProfitLabel, "资金盈亏数(利润)"},
-    {controls::kChangeLabel, "涨跌幅"},
-    {controls::kProfitCalculateButton, "计算盈亏"},
-    {controls::kExportDownButton, "下导出到补仓加仓成本计算"},
-    {controls::kProfitClearButton, "清空盈亏计算"},
-    {controls::kAddModeButton, "加仓"},
-    {controls::kReduceModeButton, "减仓"},
-    {controls::kHoldingQuantityBox, "持仓数量"},
-    {controls::kHoldingCostBox, "持仓成本"},
-    {controls::kTradeQuantityBox, "加/补仓数量"},
-    {controls::kTradePriceBox, "加/补仓价格"},
-    {controls::kExportHoldingButton, "上导出持仓到盈亏计算"},
-    {controls::kTotalQuantityBox, "总持股数量"},
-    {controls::kAverageCostBox, "加/补仓后成本"},
-    {controls::kPositionCalculateButton, "计算补仓加仓成本"},
-    {controls::kPositionClearButton, "清空补仓加仓成本计算"},
-    {controls::kExportResultButton, "上导出结果到盈亏计算"},
+    {controls::kRate10Button, "10%涨跌幅", kLimit},
+    {controls::kRate20Button, "20%涨跌幅", kLimit},
+    {controls::kRate5Button, "5%涨跌幅", kLimit},
+    {controls::kLimitPriceBox, "股票价格", kLimit},
+    {controls::kDirectionBox, "涨/跌", kLimit},
+    {controls::kLimitCountBox, "几个涨跌停", kLimit},
+    {controls::kLimitResultBox, "最终价格", kLimit},
+    {controls::kLimitPriceCalculateButton, "计算涨停跌停价格", kLimit},
+    {controls::kProfitQuantityBox, "持仓数量（盈亏计算）", kProfit},
+    {controls::kProfitCostBox, "持仓成本（盈亏计算）", kProfit},
+    {controls::kSwapButton, "互换持仓成本和目标价格", kProfit},
+    {controls::kProfitTargetBox, "目标价格", kProfit},
+    {controls::kCapitalLabel, "占用资金", kProfit},
+    {controls::kProfitLabel, "资金盈亏数(利润)", kProfit},
+    {controls::kChangeLabel, "涨跌幅", kProfit},
+    {controls::kProfitCalculateButton, "计算盈亏", kProfit},
+    {controls::kExportDownButton, "下导出到补仓加仓成本计算", kProfit},
+    {controls::kProfitClearButton, "清空盈亏计算", kProfit},
+    {controls::kAddModeButton, "加仓", kPosition},
+    {controls::kReduceModeButton, "减仓", kPosition},
+    {controls::kHoldingQuantityBox, "持仓数量（补仓加仓成本计算）", kPosition},
+    {controls::kHoldingCostBox, "持仓成本（补仓加仓成本计算）", kPosition},
+    {controls::kTradeQuantityBox, "加/补仓数量", kPosition},
+    {controls::kTradePriceBox, "加/补仓价格", kPosition},
+    {controls::kExportHoldingButton, "上导出持仓到盈亏计算", kPosition},
+    {controls::kTotalQuantityBox, "总持股数量", kPosition},
+    {controls::kAverageCostBox, "加/补仓后成本", kPosition},
+    {controls::kPositionCalculateButton, "计算补仓加仓成本", kPosition},
+    {controls::kPositionClearButton, "清空补仓加仓成本计算", kPosition},
+    {controls::kExportResultButton, "上导出结果到盈亏计算", kPosition},
     {controls::kLimitPriceFrame, "涨停跌停计算"},
     {controls::kProfitFrame, "盈亏计算"},
     {controls::kPositionFrame, "补仓加仓成本计算"},
@@ -57,6 +63,8 @@ constexpr Named kAddModeNames[] = {
 
 // The boxes whose captions change in reduce mode.
 constexpr Named kReduceModeNames[] = {
+    {controls::kHoldingQuantityBox, "持仓数量（减仓成本计算）"},
+    {controls::kHoldingCostBox, "持仓成本（减仓成本计算）"},
     {controls::kTradeQuantityBox, "减仓数量"},
     {controls::kTradePriceBox, "减仓价格"},
     {controls::kAverageCostBox, "减仓后成本"},
@@ -81,7 +89,7 @@ class AccessibleNamesTest : public WindowTest {
   }
 
   void ExpectNames(std::span<const Named> names) {
-    for (const auto& [control, name] : names) {
+    for (const auto& [control, name, section] : names) {
       EXPECT_EQ(AccessibleName(Control<QWidget>(control)), name) << control;
     }
   }
@@ -89,6 +97,35 @@ class AccessibleNamesTest : public WindowTest {
 
 TEST_F(AccessibleNamesTest, EveryValueActionAndSectionIsNamed) {
   ExpectNames(kAddModeNames);
+}
+
+// Each control is found under the frame of its section, including those laid over the frame from
+// the window, and the frame lists it among its children.
+TEST_F(AccessibleNamesTest, EveryControlHangsFromTheFrameOfItsSection) {
+  for (const auto& [control, name, section] : kAddModeNames) {
+    if (section.empty()) {
+      continue;
+    }
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Control<QWidget>(control));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Control<QWidget>(section));
+    EXPECT_EQ(accessible->parent(), frame) << control;
+    EXPECT_GE(frame->indexOfChild(accessible), 0) << control;
+  }
+}
+
+// Across the window, so under any one frame too, a screen reader user tells controls apart by their
+// names alone, in either mode.
+TEST_F(AccessibleNamesTest, NoTwoControlsShareAName) {
+  for (const std::string_view mode : {controls::kAddModeButton, controls::kReduceModeButton}) {
+    Click(mode);
+    QSet<std::string> seen;
+    for (const auto& entry : kAddModeNames) {
+      const std::string name = AccessibleName(Control<QWidget>(entry.control));
+      EXPECT_FALSE(seen.contains(name)) << "two controls are called " << name << " after " << mode;
+      seen.insert(name);
+    }
+  }
 }
 
 TEST_F(AccessibleNamesTest, NoEditBoxButtonOrComboBoxIsLeftOut) {
