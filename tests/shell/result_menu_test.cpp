@@ -147,6 +147,45 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::RowName<CopyCase>);
 // clang-format on
 
+// The same through a sum pasted in (the price boxes take no "e" typed): what the number rules
+// cannot read back is not offered.
+struct SumCase {
+  const char* name;
+  const char* quantity;
+  const char* cost;
+  const char* target;
+  std::string_view result;
+  const char* shown;
+  std::optional<std::string> number;
+};
+
+class SumCopyTest : public ResultMenuTest, public ::testing::WithParamInterface<SumCase> {};
+
+TEST_P(SumCopyTest, OffersTheNumberOnlyWhereItReadsBack) {
+  for (const auto& [box, text] : {std::pair{controls::kProfitQuantityBox, GetParam().quantity},
+                                  std::pair{controls::kProfitCostBox, GetParam().cost},
+                                  std::pair{controls::kProfitTargetBox, GetParam().target}}) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    Click(box);
+    QTest::sendKeyEvent(QTest::Click, Control<QWidget>(box), Qt::Key_V, QStringLiteral("\x16"),
+                        Qt::ControlModifier);
+  }
+  Click(controls::kProfitCalculateButton);
+  ASSERT_EQ(TextOf(GetParam().result), GetParam().shown);
+  EXPECT_EQ(Copy(GetParam().result, "复制"), GetParam().shown);
+  EXPECT_EQ(Copy(GetParam().result, "复制数值"), GetParam().number);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Typed, SumCopyTest,
+    ::testing::Values(
+        SumCase{"loss",                        "100",  "10",    "8", controls::kProfitLabel, "-200",   "-200"},
+        SumCase{"infinite_capital",            "10",   "1e308", "",  controls::kCapitalLabel, "1.#INF", std::nullopt},
+        SumCase{"loss_on_a_negative_quantity", "-100", "10",    "5", controls::kProfitLabel, "--500",  std::nullopt}),
+    testsupport::RowName<SumCase>);
+// clang-format on
+
 // Not even the box being edited: the menu hands the focus back to it when it closes.
 TEST_F(ResultMenuTest, CopyingWritesNoControlAndRunsNoOperation) {
   TypeText(controls::kProfitQuantityBox, "1000");
