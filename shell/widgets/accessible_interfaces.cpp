@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <algorithm>
 
+#include "shell/widgets/button.h"
 #include "shell/widgets/combo_box.h"
+#include "shell/widgets/edit_box.h"
 #include "shell/widgets/group_box.h"
 #include "shell/widgets/label.h"
 #include "shell/widgets/radio_box.h"
@@ -12,6 +15,37 @@
 
 namespace shell {
 namespace {
+
+// Most controls are children of the window laid over the frame of their section. To a screen
+// reader they belong to that frame, which tells apart the boxes of two sections with the same
+// caption: the frame that holds a window control's centre is its parent.
+QWidget* HoldingFrame(const QWidget& control) {
+  const QWidget* window = control.parentWidget();
+  if (control.isWindow() || qobject_cast<const MainWindow*>(window) == nullptr ||
+      qobject_cast<const GroupBox*>(&control) != nullptr) {
+    return nullptr;
+  }
+  for (auto* frame : window->findChildren<GroupBox*>(Qt::FindDirectChildrenOnly)) {
+    if (frame->geometry().contains(control.geometry().center())) {
+      return frame;
+    }
+  }
+  return nullptr;
+}
+
+// A control's interface with the holding frame, where there is one, as its parent.
+template <class Interface>
+class Held : public Interface {
+ public:
+  using Interface::Interface;
+
+  QAccessibleInterface* parent() const override {
+    if (QWidget* frame = HoldingFrame(*this->widget())) {
+      return QAccessible::queryAccessibleInterface(frame);
+    }
+    return Interface::parent();
+  }
+};
 
 // Without this, a label is an anonymous panel. An output label is named after its caption and
 // gives what it shows as its value and as read-only text, which screen readers read out; any other
@@ -96,6 +130,110 @@ class AccessibleComboBox : public QAccessibleWidget {
   ComboBox& box() const { return *static_cast<ComboBox*>(widget()); }
 };
 
+// Qt's own interfaces of line edits and buttons cannot be given another parent, so the window's
+// are built here: a text box that reads out its text and moves its caret and selection for a
+// screen reader (typing goes through the keys, where the box's rules are), and a push button.
+class AccessibleEditBox : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit AccessibleEditBox(EditBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Value ? box().text() : QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.readOnly = box().isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+
+  QString text(int start, int end) const override { return box().text().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(box().text().size()); }
+
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index == 0 && box().hasSelectedText()) {
+      *start = box().selectionStart();
+      *end = box().selectionEnd();
+    }
+  }
+  int selectionCount() const override { return box().hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override { box().deselect(); }
+  void setSelection(int, int start, int end) override { box().setSelection(start, end - start); }
+  int cursorPosition() const override { return box().cursorPosition(); }
+  void setCursorPosition(int position) override { box().setCursorPosition(position); }
+
+  // Measured from the caret, the one place the line edit tells.
+  QRect characterRect(int offset) const override {
+    const QFontMetrics metrics(box().font());
+    const QString shown = box().text();
+    const QRect caret = box().inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(box().cursorPosition()));
+    const QRect character(x, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)),
+                          caret.height());
+    return character.translated(box().mapToGlobal(QPoint(0, 0)));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return box().cursorPositionAt(box().mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int end) override {
+    box().setCursorPosition(end);
+    box().setCursorPosition(start);
+  }
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  EditBox& box() const { return *static_cast<EditBox*>(widget()); }
+};
+
+class AccessibleButton : public QAccessibleWidget {
+ public:
+  explicit AccessibleButton(Button* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return button().text();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = button().isDown();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << pressAction();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      button().click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  Button& button() const { return *static_cast<Button*>(widget()); }
+};
+
 // Qt calls a checkable button that is not auto-exclusive a check box; these keep their groups
 // themselves, by parent, and are radio buttons to the user.
 class AccessibleRadioBox : public QAccessibleWidget {
@@ -133,7 +271,9 @@ class AccessibleRadioBox : public QAccessibleWidget {
 };
 
 // A tip provider has no body; to a screen reader it would be an unnamed pane. The window and the
-// frames, the parents of tip providers, leave them out of their children.
+// frames, the parents of tip providers, leave them out of their children. A frame's children are
+// its own and the window's controls it holds, top to bottom and left to right, which the window
+// leaves out of its own.
 class AccessibleContainer : public QAccessibleWidget {
  public:
   AccessibleContainer(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -147,25 +287,56 @@ class AccessibleContainer : public QAccessibleWidget {
  private:
   QList<QAccessibleInterface*> Children() const {
     QList<QAccessibleInterface*> children;
-    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
-      QAccessibleInterface* child = QAccessibleWidget::child(i);
-      if (child != nullptr && qobject_cast<TipProvider*>(child->object()) == nullptr) {
-        children.append(child);
+    for (QWidget* control : Controls()) {
+      if (qobject_cast<TipProvider*>(control) == nullptr) {
+        children.append(QAccessible::queryAccessibleInterface(control));
       }
     }
     return children;
+  }
+
+  QList<QWidget*> Controls() const {
+    QList<QWidget*> controls;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface* child = QAccessibleWidget::child(i);
+      auto* control = child != nullptr ? qobject_cast<QWidget*>(child->object()) : nullptr;
+      if (control != nullptr && HoldingFrame(*control) == nullptr) {
+        controls.append(control);
+      }
+    }
+    if (qobject_cast<GroupBox*>(widget()) == nullptr) {
+      return controls;
+    }
+    for (QWidget* control :
+         widget()->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (HoldingFrame(*control) == widget()) {
+        controls.append(control);
+      }
+    }
+    std::stable_sort(controls.begin(), controls.end(), [this](QWidget* a, QWidget* b) {
+      const QPoint at = a->mapTo(widget()->window(), QPoint(0, 0));
+      const QPoint bt = b->mapTo(widget()->window(), QPoint(0, 0));
+      return std::pair(at.y(), at.x()) < std::pair(bt.y(), bt.x());
+    });
+    return controls;
   }
 };
 
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   if (auto* label = qobject_cast<Label*>(object)) {
-    return new AccessibleLabel(label);
+    return new Held<AccessibleLabel>(label);
+  }
+  if (auto* box = qobject_cast<EditBox*>(object)) {
+    return new Held<AccessibleEditBox>(box);
+  }
+  if (auto* button = qobject_cast<Button*>(object)) {
+    return new Held<AccessibleButton>(button);
   }
   if (auto* box = qobject_cast<ComboBox*>(object)) {
-    return new AccessibleComboBox(box);
+    return new Held<AccessibleComboBox>(box);
   }
   if (auto* box = qobject_cast<RadioBox*>(object)) {
-    return new AccessibleRadioBox(box);
+    return new Held<AccessibleRadioBox>(box);
   }
   if (auto* window = qobject_cast<MainWindow*>(object)) {
     // A window, so that screen readers announce its title when it becomes active.

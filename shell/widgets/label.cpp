@@ -1,7 +1,9 @@
 #include "shell/widgets/label.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QPainter>
+#include <utility>
 
 #include "shell/widgets/label_text.h"
 
@@ -10,8 +12,19 @@ namespace shell {
 Label::Label(QWidget* parent) : QWidget(parent) {}
 
 void Label::setText(const QString& text) {
-  text_ = text;
+  if (text == text_) {
+    return;
+  }
+  const QString old = std::exchange(text_, text);
   update();
+  // A screen reader hears a result or a caption change only if it is told; the label's interface
+  // gives the text as its text, and as its name where no caption names it.
+  QAccessibleTextUpdateEvent changed(this, 0, old, text_);
+  QAccessible::updateAccessibility(&changed);
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
 }
 
 void Label::setTextColor(const QColor& colour) {

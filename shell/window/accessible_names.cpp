@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
+#include <string_view>
 
 #include "shell/widgets/label.h"
 #include "shell/window/find_control.h"
@@ -40,6 +41,20 @@ constexpr Captioned kCaptioned[] = {
     {controls::kPositionFrame, controls::kPositionTitle},
 };
 
+// Boxes whose caption another section repeats ("持仓数量", "持仓成本"): their names also say their
+// section, after its title, so that no two boxes of the window share a name.
+struct Sectioned {
+  InLayout<Kind::EditBox> box;
+  InLayout<Kind::Label> title;
+};
+
+constexpr Sectioned kRepeatedCaptions[] = {
+    {controls::kProfitQuantityBox, controls::kProfitTitle},
+    {controls::kProfitCostBox, controls::kProfitTitle},
+    {controls::kHoldingQuantityBox, controls::kPositionTitle},
+    {controls::kHoldingCostBox, controls::kPositionTitle},
+};
+
 // Buttons whose caption alone ("计算", "清空") would not tell which section they act on.
 struct NamedButton {
   InLayout<Kind::Button> button;
@@ -65,10 +80,21 @@ void Rename(QWidget& control, const QString& name) {
   }
 }
 
+QString NameOf(QWidget& window, std::string_view control, std::string_view caption) {
+  const QString name = FindControl<Label>(window, caption).text();
+  for (const auto& [box, title] : kRepeatedCaptions) {
+    if (box.name == control) {
+      return name + QStringLiteral("（") + FindControl<Label>(window, title.name).text() +
+             QStringLiteral("）");
+    }
+  }
+  return name;
+}
+
 void NameAfterCaptions(QWidget& window) {
   for (const auto& [control, caption] : kCaptioned) {
     QWidget& box = FindControl<QWidget>(window, control.name);
-    const QString name = FindControl<Label>(window, caption.name).text();
+    const QString name = NameOf(window, control.name, caption.name);
     Rename(box, name);
     // An output reads out its result as its value; the description keeps saying what it is.
     if (qobject_cast<Label*>(&box) != nullptr && box.accessibleDescription() != name) {

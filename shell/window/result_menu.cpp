@@ -1,10 +1,12 @@
 #include "shell/window/result_menu.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QVariant>
 #include <QWidget>
+#include <string>
 #include <string_view>
 
 #include "numtext/numtext.h"
@@ -28,21 +30,35 @@ QString AsNumber(const QString& shown) {
       std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))));
 }
 
+bool AnyText(const QString&) {
+  return true;
+}
+
+// A number is offered only where the number rules read the copied text back as itself: "1.#INF"
+// would be read as 1, "--500" and "-" as 0.
+bool ReadsBackAsItself(const QString& copied) {
+  const std::string text = copied.toStdString();
+  return numtext::FormatNumber(numtext::ParseNumber(text)) == text;
+}
+
 struct Entry {
   const char* caption;
   QString (*copied)(const QString& shown);
+  bool (*offered)(const QString& copied);  // else the entry is shown disabled
 };
 
-constexpr Entry kEntries[] = {{"复制", AsShown}, {"复制数值", AsNumber}};
+constexpr Entry kEntries[] = {{"复制", AsShown, AnyText},
+                              {"复制数值", AsNumber, ReadsBackAsItself}};
 
 void ShowMenu(QWidget& result, const QPoint& at) {
   const QString shown = result.property("text").toString();
   auto* menu = new QMenu(&result);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const Entry& entry : kEntries) {
-    menu->addAction(QString::fromUtf8(entry.caption), menu, [copied = entry.copied(shown)] {
-      QGuiApplication::clipboard()->setText(copied);
-    });
+    const QString copied = entry.copied(shown);
+    QAction* action = menu->addAction(QString::fromUtf8(entry.caption), menu,
+                                      [copied] { QGuiApplication::clipboard()->setText(copied); });
+    action->setEnabled(entry.offered(copied));
   }
   menu->popup(result.mapToGlobal(at));
 }

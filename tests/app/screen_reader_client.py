@@ -8,6 +8,7 @@ PID is the running parvell's, WINDOW its X window (for typing with xdotool). Exi
 every check passed.
 """
 
+import contextlib
 import subprocess
 import sys
 import time
@@ -17,45 +18,51 @@ from gi.repository import GLib
 
 TITLE = "Parvellv0.7.3（By Tesmor）bbs.chaogu-luntan.example"
 
+LIMIT, PROFIT, POSITION = "涨停跌停计算", "盈亏计算", "补仓加仓成本计算"
+
 # Every input, output, button and section of the window: its place in the window, the role and
-# name a screen reader announces, and for text boxes whether they are read-only. (Qt marks every
-# text box editable over AT-SPI, read-only ones too; the read-only state tells them apart.)
+# name a screen reader announces, for text boxes whether they are read-only, and the panel of its
+# section that it hangs from (the window for the panels). (Qt marks every text box editable over
+# AT-SPI, read-only ones too; the read-only state tells them apart.)
 CONTROLS = [
-    # x, y, role, name, read-only
-    (8, 8, "panel", "涨停跌停计算", None),
-    (38, 24, "radio button", "10%涨跌幅", None),
-    (129, 24, "radio button", "20%涨跌幅", None),
-    (221, 24, "radio button", "5%涨跌幅", None),
-    (32, 80, "text", "股票价格", False),
-    (103, 87, "combo box", "涨/跌", None),
-    (156, 80, "text", "几个涨跌停", False),
-    (240, 80, "text", "最终价格", True),
-    (332, 78, "push button", "计算涨停跌停价格", None),
-    (8, 130, "panel", "盈亏计算", None),
-    (24, 200, "text", "持仓数量", False),
-    (113, 200, "text", "持仓成本", False),
-    (176, 176, "push button", "互换持仓成本和目标价格", None),
-    (205, 200, "text", "目标价格", False),
-    (304, 206, "label", "占用资金", None),
-    (24, 277, "label", "资金盈亏数(利润)", None),
-    (178, 277, "label", "涨跌幅", None),
-    (332, 257, "push button", "计算盈亏", None),
-    (83, 234, "push button", "下导出到补仓加仓成本计算", None),
-    (279, 261, "push button", "清空盈亏计算", None),
-    (8, 320, "panel", "补仓加仓成本计算", None),
-    (370, 328, "radio button", "加仓", None),
-    (370, 348, "radio button", "减仓", None),
-    (29, 396, "text", "持仓数量", False),
-    (132, 396, "text", "持仓成本", False),
-    (219, 396, "text", "加/补仓数量", False),
-    (306, 396, "text", "加/补仓价格", False),
-    (91, 430, "push button", "上导出持仓到盈亏计算", None),
-    (31, 469, "text", "总持股数量", True),
-    (148, 469, "text", "加/补仓后成本", True),
-    (332, 456, "push button", "计算补仓加仓成本", None),
-    (286, 460, "push button", "清空补仓加仓成本计算", None),
-    (233, 479, "push button", "上导出结果到盈亏计算", None),
+    # x, y, role, name, read-only, panel
+    (8, 8, "panel", LIMIT, None, None),
+    (38, 24, "radio button", "10%涨跌幅", None, LIMIT),
+    (129, 24, "radio button", "20%涨跌幅", None, LIMIT),
+    (221, 24, "radio button", "5%涨跌幅", None, LIMIT),
+    (32, 80, "text", "股票价格", False, LIMIT),
+    (103, 87, "combo box", "涨/跌", None, LIMIT),
+    (156, 80, "text", "几个涨跌停", False, LIMIT),
+    (240, 80, "text", "最终价格", True, LIMIT),
+    (332, 78, "push button", "计算涨停跌停价格", None, LIMIT),
+    (8, 130, "panel", PROFIT, None, None),
+    (24, 200, "text", "持仓数量（盈亏计算）", False, PROFIT),
+    (113, 200, "text", "持仓成本（盈亏计算）", False, PROFIT),
+    (176, 176, "push button", "互换持仓成本和目标价格", None, PROFIT),
+    (205, 200, "text", "目标价格", False, PROFIT),
+    (304, 206, "label", "占用资金", None, PROFIT),
+    (24, 277, "label", "资金盈亏数(利润)", None, PROFIT),
+    (178, 277, "label", "涨跌幅", None, PROFIT),
+    (332, 257, "push button", "计算盈亏", None, PROFIT),
+    (83, 234, "push button", "下导出到补仓加仓成本计算", None, PROFIT),
+    (279, 261, "push button", "清空盈亏计算", None, PROFIT),
+    (8, 320, "panel", POSITION, None, None),
+    (370, 328, "radio button", "加仓", None, POSITION),
+    (370, 348, "radio button", "减仓", None, POSITION),
+    (29, 396, "text", "持仓数量（补仓加仓成本计算）", False, POSITION),
+    (132, 396, "text", "持仓成本（补仓加仓成本计算）", False, POSITION),
+    (219, 396, "text", "加/补仓数量", False, POSITION),
+    (306, 396, "text", "加/补仓价格", False, POSITION),
+    (91, 430, "push button", "上导出持仓到盈亏计算", None, POSITION),
+    (31, 469, "text", "总持股数量", True, POSITION),
+    (148, 469, "text", "加/补仓后成本", True, POSITION),
+    (332, 456, "push button", "计算补仓加仓成本", None, POSITION),
+    (286, 460, "push button", "清空补仓加仓成本计算", None, POSITION),
+    (233, 479, "push button", "上导出结果到盈亏计算", None, POSITION),
 ]
+
+# The roles of what a user types into, chooses or presses.
+INPUT_ROLES = {"text", "combo box", "push button", "radio button"}
 
 # Where the focus goes from the price box, Tab by Tab.
 TAB_STOPS = [
@@ -65,7 +72,7 @@ TAB_STOPS = [
     ("radio button", "10%涨跌幅"),
     ("radio button", "20%涨跌幅"),
     ("radio button", "5%涨跌幅"),
-    ("text", "持仓数量"),
+    ("text", "持仓数量（盈亏计算）"),
 ]
 
 failures = []
@@ -128,13 +135,24 @@ def check_tree(app):
     by_place = {}
     for node in nodes[1:]:
         by_place.setdefault(place(node), []).append(node)
-    for x, y, role, name, read_only in CONTROLS:
+    for x, y, role, name, read_only, panel in CONTROLS:
         found = [n for n in by_place.get((x, y), []) if (n.getRoleName(), n.name) == (role, name)]
         check(f"{role} {name} at {x},{y}", len(found) == 1,
               [(n.getRoleName(), n.name) for n in by_place.get((x, y), [])])
-        if found and read_only is not None:
+        if not found:
+            continue
+        if read_only is not None:
             check(f"{name} at {x},{y} is {'' if read_only else 'not '}read-only",
                   found[0].getState().contains(pyatspi.STATE_READ_ONLY) == read_only)
+        parent = found[0].parent
+        want = ("panel", panel) if panel else ("frame", TITLE)
+        check(f"{name} at {x},{y} hangs from {want[1]}", (parent.getRoleName(), parent.name) == want
+              and found[0] in list(parent), (parent.getRoleName(), parent.name))
+
+    for panel in (n for n in nodes if n.getRoleName() == "panel"):
+        names = [c.name for c in panel if c.getRoleName() in INPUT_ROLES]
+        repeated = sorted({name for name in names if names.count(name) > 1})
+        check(f"no two controls in {panel.name} share a name", not repeated, repeated)
 
 
 def pump_events(seconds, until):
@@ -167,8 +185,37 @@ def check_focus_under_tab(app):
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
 
-# A profit and loss sum typed like a user; the capital employed is read over AT-SPI and through the
-# result's own menu entry 复制, which copies the text as shown.
+# The outputs of the profit and loss sum: capital employed, profit, percentage change.
+OUTPUTS = [(304, 206), (24, 277), (178, 277)]
+
+# What tells a screen reader that an object shows something new.
+CHANGE_EVENTS = ["object:text-changed", "object:property-change:accessible-name",
+                 "object:value-changed"]
+
+
+@contextlib.contextmanager
+def announcements(app):
+    """The objects of the program that announce a change while the block runs."""
+    heard = []
+
+    def on_change(event):
+        if event.host_application.get_process_id() == app.get_process_id():
+            heard.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_change, *CHANGE_EVENTS)
+    try:
+        yield heard
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_change, *CHANGE_EVENTS)
+
+
+def heard_places(heard):
+    return {place(source) for source in heard}
+
+
+# A profit and loss sum typed like a user; its outputs announce their results, which are read over
+# AT-SPI, and the capital employed through the result's own menu entry 复制, which copies the text
+# as shown.
 def check_result_is_read_out(app, window):
     def click(x, y, button="1"):
         xdotool("mousemove", "--window", window, str(x), str(y), "click", button)
@@ -176,13 +223,18 @@ def check_result_is_read_out(app, window):
     for x, typed in ((60, "1000"), (149, "10"), (241, "8")):
         click(x, 216)
         xdotool("type", "--delay", "20", typed)
-    click(364, 273)
+    with announcements(app) as heard:
+        click(364, 273)
+        pump_events(3, lambda: all(place in heard_places(heard) for place in OUTPUTS))
+        announced = heard_places(heard)
+    for x, y in OUTPUTS:
+        check(f"the output at {x},{y} announces its new text", (x, y) in announced, announced)
     click(352, 218, "3")
     xdotool("key", "--delay", "100", "Down", "Return")
     time.sleep(0.3)
     shown = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                            text=True, timeout=5).stdout
-    for x, y, want in ((304, 206, shown), (24, 277, "-2,000"), (178, 277, "-20")):
+    for (x, y), want in zip(OUTPUTS, (shown, "-2,000", "-20")):
         output = next((n for n in walk(app) if n.getRoleName() == "label" and place(n) == (x, y)),
                       None)
         read = text_of(output) if output else None

@@ -3,8 +3,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSet>
+#include <utility>
+#include <vector>
 
 #include "shell/window/layout.h"
+#include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -13,40 +16,46 @@ namespace {
 struct Named {
   std::string_view control;
   const char* name;
+  std::string_view section = {};  // the frame it hangs from; none for the frames
 };
 
-// What a screen reader says for each control that takes or shows a value, or does something.
+constexpr std::string_view kLimit = controls::kLimitPriceFrame;
+constexpr std::string_view kProfit = controls::kProfitFrame;
+constexpr std::string_view kPosition = controls::kPositionFrame;
+
+// What a screen reader says for each control that takes or shows a value, or does something, and
+// the section it finds it in.
 constexpr Named kAddModeNames[] = {
-    {controls::kRate10Button, "10%涨跌幅"},
-    {controls::kRate20Button, "20%涨跌幅"},
-    {controls::kRate5Button, "5%涨跌幅"},
-    {controls::kLimitPriceBox, "股票价格"},
-    {controls::kDirectionBox, "涨/跌"},
-    {controls::kLimitCountBox, "几个涨跌停"},
-    {controls::kLimitResultBox, "最终价格"},
-    {controls::kLimitPriceCalculateButton, "计算涨停跌停价格"},
-    {controls::kProfitQuantityBox, "持仓数量"},
-    {controls::kProfitCostBox, "持仓成本"},
-    {controls::kSwapButton, "互换持仓成本和目标价格"},
-    {controls::kProfitTargetBox, "目标价格"},
-    {controls::kCapitalLabel, "占用资金"},
-    {controls::kProfitLabel, "资金盈亏数(利润)"},
-    {controls::kChangeLabel, "涨跌幅"},
-    {controls::kProfitCalculateButton, "计算盈亏"},
-    {controls::kExportDownButton, "下导出到补仓加仓成本计算"},
-    {controls::kProfitClearButton, "清空盈亏计算"},
-    {controls::kAddModeButton, "加仓"},
-    {controls::kReduceModeButton, "减仓"},
-    {controls::kHoldingQuantityBox, "持仓数量"},
-    {controls::kHoldingCostBox, "持仓成本"},
-    {controls::kTradeQuantityBox, "加/补仓数量"},
-    {controls::kTradePriceBox, "加/补仓价格"},
-    {controls::kExportHoldingButton, "上导出持仓到盈亏计算"},
-    {controls::kTotalQuantityBox, "总持股数量"},
-    {controls::kAverageCostBox, "加/补仓后成本"},
-    {controls::kPositionCalculateButton, "计算补仓加仓成本"},
-    {controls::kPositionClearButton, "清空补仓加仓成本计算"},
-    {controls::kExportResultButton, "上导出结果到盈亏计算"},
+    {controls::kRate10Button, "10%涨跌幅", kLimit},
+    {controls::kRate20Button, "20%涨跌幅", kLimit},
+    {controls::kRate5Button, "5%涨跌幅", kLimit},
+    {controls::kLimitPriceBox, "股票价格", kLimit},
+    {controls::kDirectionBox, "涨/跌", kLimit},
+    {controls::kLimitCountBox, "几个涨跌停", kLimit},
+    {controls::kLimitResultBox, "最终价格", kLimit},
+    {controls::kLimitPriceCalculateButton, "计算涨停跌停价格", kLimit},
+    {controls::kProfitQuantityBox, "持仓数量（盈亏计算）", kProfit},
+    {controls::kProfitCostBox, "持仓成本（盈亏计算）", kProfit},
+    {controls::kSwapButton, "互换持仓成本和目标价格", kProfit},
+    {controls::kProfitTargetBox, "目标价格", kProfit},
+    {controls::kCapitalLabel, "占用资金", kProfit},
+    {controls::kProfitLabel, "资金盈亏数(利润)", kProfit},
+    {controls::kChangeLabel, "涨跌幅", kProfit},
+    {controls::kProfitCalculateButton, "计算盈亏", kProfit},
+    {controls::kExportDownButton, "下导出到补仓加仓成本计算", kProfit},
+    {controls::kProfitClearButton, "清空盈亏计算", kProfit},
+    {controls::kAddModeButton, "加仓", kPosition},
+    {controls::kReduceModeButton, "减仓", kPosition},
+    {controls::kHoldingQuantityBox, "持仓数量（补仓加仓成本计算）", kPosition},
+    {controls::kHoldingCostBox, "持仓成本（补仓加仓成本计算）", kPosition},
+    {controls::kTradeQuantityBox, "加/补仓数量", kPosition},
+    {controls::kTradePriceBox, "加/补仓价格", kPosition},
+    {controls::kExportHoldingButton, "上导出持仓到盈亏计算", kPosition},
+    {controls::kTotalQuantityBox, "总持股数量", kPosition},
+    {controls::kAverageCostBox, "加/补仓后成本", kPosition},
+    {controls::kPositionCalculateButton, "计算补仓加仓成本", kPosition},
+    {controls::kPositionClearButton, "清空补仓加仓成本计算", kPosition},
+    {controls::kExportResultButton, "上导出结果到盈亏计算", kPosition},
     {controls::kLimitPriceFrame, "涨停跌停计算"},
     {controls::kProfitFrame, "盈亏计算"},
     {controls::kPositionFrame, "补仓加仓成本计算"},
@@ -54,6 +63,8 @@ constexpr Named kAddModeNames[] = {
 
 // The boxes whose captions change in reduce mode.
 constexpr Named kReduceModeNames[] = {
+    {controls::kHoldingQuantityBox, "持仓数量（减仓成本计算）"},
+    {controls::kHoldingCostBox, "持仓成本（减仓成本计算）"},
     {controls::kTradeQuantityBox, "减仓数量"},
     {controls::kTradePriceBox, "减仓价格"},
     {controls::kAverageCostBox, "减仓后成本"},
@@ -78,7 +89,7 @@ class AccessibleNamesTest : public WindowTest {
   }
 
   void ExpectNames(std::span<const Named> names) {
-    for (const auto& [control, name] : names) {
+    for (const auto& [control, name, section] : names) {
       EXPECT_EQ(AccessibleName(Control<QWidget>(control)), name) << control;
     }
   }
@@ -86,6 +97,35 @@ class AccessibleNamesTest : public WindowTest {
 
 TEST_F(AccessibleNamesTest, EveryValueActionAndSectionIsNamed) {
   ExpectNames(kAddModeNames);
+}
+
+// Each control is found under the frame of its section, including those laid over the frame from
+// the window, and the frame lists it among its children.
+TEST_F(AccessibleNamesTest, EveryControlHangsFromTheFrameOfItsSection) {
+  for (const auto& [control, name, section] : kAddModeNames) {
+    if (section.empty()) {
+      continue;
+    }
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Control<QWidget>(control));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(Control<QWidget>(section));
+    EXPECT_EQ(accessible->parent(), frame) << control;
+    EXPECT_GE(frame->indexOfChild(accessible), 0) << control;
+  }
+}
+
+// Across the window, so under any one frame too, a screen reader user tells controls apart by their
+// names alone, in either mode.
+TEST_F(AccessibleNamesTest, NoTwoControlsShareAName) {
+  for (const std::string_view mode : {controls::kAddModeButton, controls::kReduceModeButton}) {
+    Click(mode);
+    QSet<std::string> seen;
+    for (const auto& entry : kAddModeNames) {
+      const std::string name = AccessibleName(Control<QWidget>(entry.control));
+      EXPECT_FALSE(seen.contains(name)) << "two controls are called " << name << " after " << mode;
+      seen.insert(name);
+    }
+  }
 }
 
 TEST_F(AccessibleNamesTest, NoEditBoxButtonOrComboBoxIsLeftOut) {
@@ -203,6 +243,158 @@ TEST_F(AccessibleNamesTest, PressingARadioBoxClicksIt) {
   EXPECT_TRUE(Control<QAbstractButton>(controls::kReduceModeButton)->isChecked());
   EXPECT_EQ(TextOf(controls::kTradeQuantityCaption), "减仓数量");
 }
+
+// What a screen reader is told, in place of the platform's bridge: each control that announced a
+// change, with the kind of change and, for text, the text it announces.
+struct Announcement {
+  QObject* control;
+  QAccessible::Event kind;
+  QString text;
+};
+
+std::vector<Announcement>& Heard() {
+  static std::vector<Announcement> heard;
+  return heard;
+}
+
+void Record(QAccessibleEvent* event) {
+  QString text;
+  if (event->type() == QAccessible::TextUpdated) {
+    text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+  } else if (event->type() == QAccessible::TextInserted) {
+    text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+  }
+  Heard().push_back({event->object(), event->type(), text});
+}
+
+struct ChangeCase {
+  const char* name;
+  std::vector<std::pair<std::string_view, const char*>> typed;
+  std::vector<std::string_view> clicked;  // the announcements of the last click are heard
+  std::vector<std::string_view> announced;
+};
+
+class AnnouncementTest : public AccessibleNamesTest,
+                         public ::testing::WithParamInterface<ChangeCase> {
+ protected:
+  void SetUp() override {
+    AccessibleNamesTest::SetUp();
+    // Qt hands out accessibility events only while a platform bridge is active, as the AT-SPI one
+    // is with a screen reader on the bus (app.screen_reader runs these there); offscreen never.
+    if (!QAccessible::isActive()) {
+      GTEST_SKIP() << "no screen reader listens on this platform";
+    }
+    previous_ = QAccessible::installUpdateHandler(Record);
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(previous_);
+    Heard().clear();
+    AccessibleNamesTest::TearDown();
+  }
+
+  // Whether the control announced the change of what it shows: its whole new text (or its removal),
+  // its value, or its name where the name is what it shows.
+  bool Announced(std::string_view name) {
+    QWidget* control = Control<QWidget>(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    const QString shown = QString::fromStdString(TextOf(name));
+    for (const Announcement& heard : Heard()) {
+      if (heard.control != control) {
+        continue;
+      }
+      // An edit box says what it lost and what it gained, one event each.
+      const bool wholeText =
+          heard.kind == QAccessible::TextUpdated || heard.kind == QAccessible::TextInserted;
+      if ((wholeText && heard.text == shown) ||
+          (heard.kind == QAccessible::TextRemoved && shown.isEmpty()) ||
+          (heard.kind == QAccessible::ValueChanged &&
+           accessible->text(QAccessible::Value) == shown) ||
+          (heard.kind == QAccessible::NameChanged &&
+           accessible->text(QAccessible::Name) == shown)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_P(AnnouncementTest, EveryControlWhoseTextChangesAnnouncesIt) {
+  for (const auto& [box, text] : GetParam().typed) {
+    TypeText(box, text);
+  }
+  for (const std::string_view button : GetParam().clicked) {
+    Heard().clear();
+    Click(button);
+  }
+  for (const std::string_view name : GetParam().announced) {
+    EXPECT_TRUE(Announced(name)) << name << " changed to " << TextOf(name) << " silently";
+  }
+}
+
+const ChangeCase kChanges[] = {
+    {"limit_price",
+     {{controls::kLimitPriceBox, "10"}},
+     {controls::kLimitPriceCalculateButton},
+     {controls::kLimitResultBox}},
+    {"profit_and_loss",
+     {{controls::kProfitQuantityBox, "100"},
+      {controls::kProfitCostBox, "10"},
+      {controls::kProfitTargetBox, "12"}},
+     {controls::kProfitCalculateButton},
+     {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}},
+    {"profit_and_loss_cleared",
+     {{controls::kProfitQuantityBox, "100"},
+      {controls::kProfitCostBox, "10"},
+      {controls::kProfitTargetBox, "12"}},
+     {controls::kProfitCalculateButton, controls::kProfitClearButton},
+     {controls::kProfitQuantityBox, controls::kProfitCostBox, controls::kProfitTargetBox,
+      controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}},
+    {"swap",
+     {{controls::kProfitCostBox, "10"}, {controls::kProfitTargetBox, "12"}},
+     {controls::kSwapButton},
+     {controls::kProfitCostBox, controls::kProfitTargetBox}},
+    {"export_down",
+     {{controls::kProfitQuantityBox, "100"}, {controls::kProfitCostBox, "10"}},
+     {controls::kExportDownButton},
+     {controls::kHoldingQuantityBox, controls::kHoldingCostBox}},
+    {"position_cost",
+     {{controls::kHoldingQuantityBox, "100"},
+      {controls::kHoldingCostBox, "10"},
+      {controls::kTradeQuantityBox, "100"},
+      {controls::kTradePriceBox, "12"}},
+     {controls::kPositionCalculateButton},
+     {controls::kTotalQuantityBox, controls::kAverageCostBox}},
+    {"export_holding_up",
+     {{controls::kHoldingQuantityBox, "100"}, {controls::kHoldingCostBox, "10"}},
+     {controls::kExportHoldingButton},
+     {controls::kProfitQuantityBox, controls::kProfitCostBox}},
+    {"export_result_up",
+     {{controls::kHoldingQuantityBox, "100"},
+      {controls::kHoldingCostBox, "10"},
+      {controls::kTradeQuantityBox, "100"},
+      {controls::kTradePriceBox, "12"}},
+     {controls::kPositionCalculateButton, controls::kExportResultButton},
+     {controls::kProfitQuantityBox, controls::kProfitCostBox, controls::kProfitTargetBox}},
+    {"position_cost_cleared",
+     {{controls::kHoldingQuantityBox, "100"},
+      {controls::kHoldingCostBox, "10"},
+      {controls::kTradeQuantityBox, "100"},
+      {controls::kTradePriceBox, "12"}},
+     {controls::kPositionCalculateButton, controls::kPositionClearButton},
+     {controls::kHoldingQuantityBox, controls::kHoldingCostBox, controls::kTradeQuantityBox,
+      controls::kTradePriceBox, controls::kTotalQuantityBox, controls::kAverageCostBox}},
+    {"reduce_mode",
+     {},
+     {controls::kReduceModeButton},
+     {controls::kTradeQuantityCaption, controls::kTradePriceCaption, controls::kAverageCostCaption,
+      controls::kPositionTitle}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, AnnouncementTest, ::testing::ValuesIn(kChanges),
+                         testsupport::RowName<ChangeCase>);
 
 }  // namespace
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,23 +51,28 @@ class ResultMenuTest : public WindowTest {
     return entries;
   }
 
-  // Opens the control's menu and clicks the entry; what the clipboard then holds.
-  std::string Copy(std::string_view name, const char* entry) {
+  // Opens the control's menu and clicks the entry; what the clipboard then holds, or nothing when
+  // the entry is shown but takes no click.
+  std::optional<std::string> Copy(std::string_view name, const char* entry) {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QMenu* menu = OpenMenu(name);
     if (menu == nullptr) {
       ADD_FAILURE() << name << " opens no menu";
       return {};
     }
+    bool shown = false;
     for (QAction* action : menu->actions()) {
       if (action->text() == QString::fromUtf8(entry)) {
+        shown = true;
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                           menu->actionGeometry(action).center());
       }
     }
     if (menu == QApplication::activePopupWidget()) {
-      ADD_FAILURE() << name << " offers no " << entry;
+      EXPECT_TRUE(shown) << name << " offers no " << entry;
       menu->close();
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+      return std::nullopt;
     }
     return QGuiApplication::clipboard()->text().toStdString();
   }
@@ -103,12 +109,12 @@ TEST_F(ResultMenuTest, EveryResultOffersItsTextAndItsNumber) {
   }
 }
 
-// "复制" copies the text as shown; "复制数值" the number without grouping commas, and a text that
-// is no grouped number as it is.
+// "复制" copies any text as shown; "复制数值" the number without grouping commas, only where the
+// number rules read that back as the number shown.
 struct CopyCase {
   const char* name;
   const char* shown;
-  const char* number;
+  std::optional<std::string> number;  // nothing: the entry is shown, disabled
 };
 
 class CopyTest : public ResultMenuTest, public ::testing::WithParamInterface<CopyCase> {};
@@ -129,10 +135,55 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"grouped_negative",   "-2,000",            "-2000"},
                       CopyCase{"grouped_fraction",   "83,810.205",        "83810.205"},
                       CopyCase{"widest_grouped",     "1,234,567,890,123", "1234567890123"},
-                      CopyCase{"no_result",          "-",                 "-"},
-                      CopyCase{"infinity",           "1.#INF",            "1.#INF"},
-                      CopyCase{"nothing_to_ungroup", "12.1",              "12.1"}),
+                      CopyCase{"nothing_to_ungroup", "12.1",              "12.1"},
+                      CopyCase{"scientific",         "1e+013",            "1e+013"},
+                      CopyCase{"no_result",          "-",                 std::nullopt},
+                      CopyCase{"empty",              "",                  std::nullopt},
+                      CopyCase{"infinity",           "1.#INF",            std::nullopt},
+                      CopyCase{"negative_infinity",  "-1.#INF",           std::nullopt},
+                      CopyCase{"doubled_minus",      "--500",             std::nullopt},
+                      CopyCase{"doubled_minus_grouped", "--1,500",        std::nullopt},
+                      CopyCase{"comma_not_grouping", "1,",                std::nullopt}),
     testsupport::RowName<CopyCase>);
+// clang-format on
+
+// The same through a sum pasted in (the price boxes take no "e" typed): what the number rules
+// cannot read back is not offered.
+struct SumCase {
+  const char* name;
+  const char* quantity;
+  const char* cost;
+  const char* target;
+  std::string_view result;
+  const char* shown;
+  std::optional<std::string> number;
+};
+
+class SumCopyTest : public ResultMenuTest, public ::testing::WithParamInterface<SumCase> {};
+
+TEST_P(SumCopyTest, OffersTheNumberOnlyWhereItReadsBack) {
+  for (const auto& [box, text] : {std::pair{controls::kProfitQuantityBox, GetParam().quantity},
+                                  std::pair{controls::kProfitCostBox, GetParam().cost},
+                                  std::pair{controls::kProfitTargetBox, GetParam().target}}) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    Click(box);
+    QTest::sendKeyEvent(QTest::Click, Control<QWidget>(box), Qt::Key_V, QStringLiteral("\x16"),
+                        Qt::ControlModifier);
+  }
+  Click(controls::kProfitCalculateButton);
+  ASSERT_EQ(TextOf(GetParam().result), GetParam().shown);
+  EXPECT_EQ(Copy(GetParam().result, "复制"), GetParam().shown);
+  EXPECT_EQ(Copy(GetParam().result, "复制数值"), GetParam().number);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Typed, SumCopyTest,
+    ::testing::Values(
+        SumCase{"loss",                        "100",  "10",    "8", controls::kProfitLabel, "-200",   "-200"},
+        SumCase{"infinite_capital",            "10",   "1e308", "",  controls::kCapitalLabel, "1.#INF", std::nullopt},
+        SumCase{"loss_on_a_negative_quantity", "-100", "10",    "5", controls::kProfitLabel, "--500",  std::nullopt}),
+    testsupport::RowName<SumCase>);
 // clang-format on
 
 // Not even the box being edited: the menu hands the focus back to it when it closes.
