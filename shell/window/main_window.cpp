@@ -58,7 +58,7 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this, fonts_[Font::Balloon]))
   setWindowIcon(AppIcon());
   setFont(fonts_[Font::Default]);
   setFixedSize(kClientWidth, kClientHeight);
-  RefuseMaximise(*this);
+  RefuseMaximiseAndFullScreen(*this);
 
   BuildControls(*this, kLayout, fonts_, *balloon_);
   properties_ = std::make_unique<WidgetProperties>(*this, kLayout);
