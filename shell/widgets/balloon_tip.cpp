@@ -12,16 +12,21 @@ constexpr int kShownMs = 3000;
 constexpr int kPadding = 8;
 constexpr int kPointerHeight = 10;
 constexpr int kPointerHalfWidth = 6;
-// Horizontal distance from the balloon's left edge to the tip of its pointer.
+// Horizontal distance from the balloon's left edge to the tip of its pointer, where the screen
+// leaves the balloon free to lie there.
 constexpr int kPointerX = 24;
 constexpr int kCornerRadius = 6;
+// The pointer leaves the body on its straight edge, clear of the rounded corners.
+constexpr int kPointerMargin = kCornerRadius + kPointerHalfWidth;
 constexpr int kMaxTextWidth = 320;
 
 }  // namespace
 
 BalloonTip::BalloonTip(QWidget* window, const QFont& font)
-    : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint) {
+    : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint), pointerX_(kPointerX) {
   setFont(font);
+  // A balloon left behind by its window points at nothing.
+  window->installEventFilter(this);
   setAttribute(Qt::WA_ShowWithoutActivating);
   hideTimer_.setSingleShot(true);
   hideTimer_.setInterval(kShownMs);
@@ -52,37 +57,69 @@ void BalloonTip::setText(const QString& text) {
 
 void BalloonTip::ShowBeside(const QWidget& target, const QString& text) {
   setText(text);
-  const QPoint pointerTip = target.mapToGlobal(QPoint(target.width() / 2, target.height()));
-  QPoint topLeft(pointerTip.x() - kPointerX, pointerTip.y());
-  if (const QScreen* screen = target.screen()) {
-    const QRect area = screen->geometry();
-    topLeft.setX(
-        std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - width())));
+  const QRect aim(target.mapToGlobal(QPoint(0, 0)), target.size());
+  const QScreen* screen = QGuiApplication::screenAt(aim.center());
+  if (screen == nullptr) {
+    screen = target.screen();
   }
-  move(topLeft);
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(aim.topLeft(), size());
+  const int below = aim.bottom() + 1;
+  const int above = aim.top() - height();
+  pointsUp_ = below + height() <= area.bottom() + 1 || area.top() > above;
+  const int top = std::clamp(pointsUp_ ? below : above, area.top(),
+                             std::max(area.top(), area.bottom() + 1 - height()));
+  const int aimX = std::clamp(aim.center().x(), area.left(), area.right());
+  const int left =
+      std::clamp(aimX - kPointerX, area.left(), std::max(area.left(), area.right() + 1 - width()));
+  pointerX_ = std::clamp(aimX - left, kPointerMargin, width() - 1 - kPointerMargin);
+  move(left, top);
+  Reshape();
   show();
   raise();
   hideTimer_.start();
 }
 
+bool BalloonTip::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+    case QEvent::WindowDeactivate:
+      hide();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
 QRect BalloonTip::BodyRect() const {
-  return rect().adjusted(0, kPointerHeight, -1, -1);
+  return pointsUp_ ? rect().adjusted(0, kPointerHeight, -1, -1)
+                   : rect().adjusted(0, 0, -1, -kPointerHeight - 1);
 }
 
 QPainterPath BalloonTip::Outline() const {
   QPainterPath outline;
-  outline.addRoundedRect(BodyRect(), kCornerRadius, kCornerRadius);
-  QPainterPath pointer;
   const QRect body = BodyRect();
-  pointer.moveTo(kPointerX - kPointerHalfWidth, body.top() + 1);
-  pointer.lineTo(kPointerX, 0);
-  pointer.lineTo(kPointerX + kPointerHalfWidth, body.top() + 1);
+  outline.addRoundedRect(body, kCornerRadius, kCornerRadius);
+  // The base lies a pixel inside the body, so that the two outlines merge without a seam.
+  const int base = pointsUp_ ? body.top() + 1 : body.bottom() - 1;
+  QPainterPath pointer;
+  pointer.moveTo(pointerX_ - kPointerHalfWidth, base);
+  pointer.lineTo(pointerX_, pointsUp_ ? 0 : height() - 1);
+  pointer.lineTo(pointerX_ + kPointerHalfWidth, base);
   pointer.closeSubpath();
   return outline.united(pointer);
 }
 
-void BalloonTip::resizeEvent(QResizeEvent*) {
+void BalloonTip::Reshape() {
   setMask(QRegion(Outline().toFillPolygon().toPolygon()).united(BodyRect()));
+  update();
+}
+
+void BalloonTip::resizeEvent(QResizeEvent*) {
+  Reshape();
 }
 
 void BalloonTip::paintEvent(QPaintEvent*) {

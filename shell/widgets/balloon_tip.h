@@ -1,4 +1,4 @@
-// The balloon that shows a tip's text beside its target: a rounded body with a small pointer up
+// The balloon that shows a tip's text beside its target: a rounded body with a small pointer
 // toward the target, without title, icon or close box.
 #pragma once
 
@@ -21,7 +21,8 @@ class BalloonTip : public QWidget {
   QString text() const { return text_; }
   void setText(const QString& text);
 
-  // Shows the text below the target, pointing at it, and hides it again after 3 seconds.
+  // Shows the text below the target, or above it where the screen ends below, whole on the
+  // target's screen and pointing at it; hides it again after 3 seconds, or when the window moves.
   void ShowBeside(const QWidget& target, const QString& text);
 
  protected:
@@ -32,9 +33,15 @@ class BalloonTip : public QWidget {
  private:
   QRect BodyRect() const;
   QPainterPath Outline() const;
+  // The shape follows the pointer's place and direction.
+  void Reshape();
 
   QString text_;
   QTimer hideTimer_;
+  // Where the pointer leaves the body: its distance from the left edge, and whether it points up
+  // at a target above the balloon.
+  int pointerX_;
+  bool pointsUp_ = true;
 };
 
 }  // namespace shell

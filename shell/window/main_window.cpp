@@ -51,14 +51,16 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this, fonts_[Font::Balloon]))
   RegisterShellResources();
   // Start-up installs them too; here they make a window built without start-up complete.
   InstallAccessibleInterfaces();
+  // Windows keeps a resizable frame, and 大小 in the system menu, around a window of fixed size
+  // unless told otherwise; other platforms ignore the hint.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QString::fromUtf8(kTitle));
   setWindowIcon(AppIcon());
   setFont(fonts_[Font::Default]);
   setFixedSize(kClientWidth, kClientHeight);
-  RefuseMaximise(*this);
+  RefuseMaximiseAndFullScreen(*this);
 
   BuildControls(*this, kLayout, fonts_, *balloon_);
   properties_ = std::make_unique<WidgetProperties>(*this, kLayout);

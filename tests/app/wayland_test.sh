@@ -69,19 +69,22 @@ typed_calculation_works() {
 
 # Weston draws no title bar, so Qt draws its own, with a maximise button whatever the window's
 # flags say: 40 pixels left of the right edge of the frame Qt draws 3 pixels beside the client
-# area, in the middle of its 30-pixel title bar. A click on it leaves parvell running, normal, where
-# it was and at its size.
+# area, in the middle of its 30-pixel title bar. One click on it, then two quick ones (the second
+# asks to be normal before Weston's answer to the first is applied), leave parvell running, normal,
+# where it was and at its size.
 maximise_button_leaves_it_as_it_was() {
-  local before x1 y1 x2 y2
+  local before x1 y1 x2 y2 clicks
   before=$(client_area)
   read -r x1 y1 x2 y2 <<<"$before"
   xdotool mousemove $((x2 + 3 - 40)) $((y1 - 15))
   sleep 0.3
-  xdotool click 1
-  sleep 1
-  wait_until 5 client_area_is "$before" || true
-  echo "client area after the click: $(client_area)"
-  app_running && [[ $(client_area) == "$before" ]]
+  for clicks in 1 2; do
+    xdotool click --repeat "$clicks" --delay 0 1
+    sleep 1
+    wait_until 5 client_area_is "$before" || true
+    echo "client area after $clicks quick click(s): $(client_area)"
+    app_running && [[ $(client_area) == "$before" ]] || return 1
+  done
 }
 
 client_area_is() {

@@ -87,6 +87,22 @@ resize_attempts_leave_the_size() {
   client_keeps_its_size && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED
 }
 
+# Openbox offers full screen to every normal window, fixed size or not; asked for it (as
+# `wmctrl -b add,fullscreen` or a keyboard binding does), the window returns at once to its frame,
+# place and size.
+full_screen_request_leaves_it_as_it_was() {
+  measure
+  local before="${outer_x},${outer_y} ${width}x${height}"
+  wmctrl -i -r "$window" -b add,fullscreen
+  sleep 1
+  wait_until 5 client_keeps_its_size || true
+  measure
+  echo "after the request: ${outer_x},${outer_y} ${width}x${height}," \
+    "$(xprop -id "$window" _NET_WM_STATE)"
+  [[ "${outer_x},${outer_y} ${width}x${height}" == "$before" ]] &&
+    ! xprop -id "$window" _NET_WM_STATE | grep -q FULLSCREEN
+}
+
 # Openbox tells what it took as the window's title in _OB_APP_TITLE.
 title_is_shown() {
   xprop -id "$window" _NET_WM_NAME | grep -qF "= \"$title\"" &&
@@ -129,6 +145,7 @@ main() {
   check "opens centred on the screen with its frame" opens_centred
   check "the window manager offers no maximise or resize" offers_no_maximise_or_resize
   check "maximising and resizing leave the size" resize_attempts_leave_the_size
+  check "a full screen request leaves it as it was" full_screen_request_leaves_it_as_it_was
   check "the window manager shows the title" title_is_shown
   check "the window has its icon in 64, 48 and 32 pixels" has_icon_in_three_sizes
   check "the focus starts in the price box" focus_starts_in_the_price_box

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QScreen>
 #include <QTest>
 
 #include "shell/widgets/balloon_tip.h"
@@ -73,6 +74,115 @@ INSTANTIATE_TEST_SUITE_P(
                       TipCase{"holding_up", controls::kExportHoldingButton, kExportUp},
                       TipCase{"result_up", controls::kExportResultButton, kExportUp}),
     testsupport::RowName<TipCase>);
+// clang-format on
+
+// Where the window's frame is put on its screen: at an edge, in a corner, or partly past the
+// right edge, as a user drags it.
+struct PlaceCase {
+  const char* name;
+  int across;  // -1 left edge, 0 middle, 1 right edge, 2 partly past it
+  int down;    // -1 top edge, 0 middle, 1 bottom edge
+};
+
+class BalloonPlaceTest : public BalloonTipTest, public ::testing::WithParamInterface<PlaceCase> {
+ protected:
+  void PlaceWindow() {
+    const QRect area = Window().screen()->availableGeometry();
+    const QSize frame = Window().frameGeometry().size();
+    const int right = area.right() + 1 - frame.width();
+    const int bottom = area.bottom() + 1 - frame.height();
+    const int xs[] = {area.left(), (area.left() + right) / 2, right, right + frame.width() / 4};
+    const int ys[] = {area.top(), (area.top() + bottom) / 2, bottom};
+    const QPoint place(xs[GetParam().across + 1], ys[GetParam().down + 1]);
+    Window().move(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window().frameGeometry().topLeft() == place; }));
+  }
+};
+
+// The pointer's tip as the balloon's shape shows it: the row of its mask nearest the target.
+QRect PointerTip(const QWidget& balloon, bool pointsUp) {
+  QRect tip;
+  for (const QRect& row : balloon.mask()) {
+    if (tip.isNull() || (pointsUp ? row.top() < tip.top() : row.bottom() > tip.bottom())) {
+      tip = row;
+    }
+  }
+  return tip.translated(balloon.pos());
+}
+
+// Whole on the target's screen, beside the target and pointing at it, wherever the window is.
+TEST_P(BalloonPlaceTest, TipIsWholeOnTheScreenAndPointsAtItsTarget) {
+  PlaceWindow();
+  const QRect area = Window().screen()->availableGeometry();
+  for (const std::string_view name : {controls::kExportDownButton, controls::kExportHoldingButton,
+                                      controls::kExportResultButton}) {
+    SCOPED_TRACE(name);
+    const QWidget* target = Control<QWidget>(name);
+    const QRect aim(target->mapToGlobal(QPoint(0, 0)), target->size());
+    ASSERT_TRUE(area.contains(aim.center())) << "the row puts the target off the screen";
+    RestOn(name);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
+    const QRect balloon = balloon_->geometry();
+    EXPECT_TRUE(area.contains(balloon))
+        << balloon.x() << "," << balloon.y() << " " << balloon.width() << "x" << balloon.height();
+    EXPECT_FALSE(balloon.intersects(aim));
+    const bool pointsUp = balloon.top() > aim.bottom();
+    const QRect tip = PointerTip(*balloon_, pointsUp);
+    EXPECT_GE(tip.center().x(), aim.left());
+    EXPECT_LE(tip.center().x(), aim.right());
+    // The apex's own row is a point, which the mask leaves out.
+    const int gap = pointsUp ? tip.top() - aim.bottom() : aim.top() - tip.bottom();
+    EXPECT_GE(gap, 1);
+    EXPECT_LE(gap, 2);
+    QTest::mouseMove(&Window(), QPoint(5, 5));
+    ASSERT_FALSE(balloon_->isVisible());
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    WindowPlaces, BalloonPlaceTest,
+    ::testing::Values(PlaceCase{"top_left",          -1, -1},
+                      PlaceCase{"top_right",          1, -1},
+                      PlaceCase{"bottom_left",       -1,  1},
+                      PlaceCase{"bottom_right",       1,  1},
+                      PlaceCase{"bottom_middle",      0,  1},
+                      PlaceCase{"middle",             0,  0},
+                      PlaceCase{"past_right_edge",    2,  0},
+                      PlaceCase{"past_right_bottom",  2,  1}),
+    testsupport::RowName<PlaceCase>);
+// clang-format on
+
+// A tip left on show would point at where its button was, or float over another program.
+struct WindowEventCase {
+  const char* name;
+  void (*act)(QWidget& window, QWidget& other);
+};
+
+class BalloonGoesTest : public BalloonTipTest,
+                        public ::testing::WithParamInterface<WindowEventCase> {};
+
+TEST_P(BalloonGoesTest, WhenTheWindowDoesThis) {
+  QWidget other;
+  RestOn(controls::kExportDownButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
+  GetParam().act(Window(), other);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !balloon_->isVisible(); }, 500));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    WindowEvents, BalloonGoesTest,
+    ::testing::Values(
+        WindowEventCase{"moved", [](QWidget& window, QWidget&) {
+          window.move(window.pos() + QPoint(40, 30));
+        }},
+        WindowEventCase{"minimised", [](QWidget& window, QWidget&) { window.showMinimized(); }},
+        WindowEventCase{"another_window_activated", [](QWidget&, QWidget& other) {
+          other.show();
+          other.activateWindow();
+        }}),
+    testsupport::RowName<WindowEventCase>);
 // clang-format on
 
 TEST_F(BalloonTipTest, IsATopLevelToolTipIn9PointSongBelowItsTarget) {

@@ -10,11 +10,13 @@
 #include <QTest>
 #include <QWindow>
 #include <map>
+#include <vector>
 
 #include "shell/widgets/label.h"
 #include "shell/widgets/tip_provider.h"
 #include "shell/window/colour.h"
 #include "shell/window/layout.h"
+#include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -199,33 +201,105 @@ TEST_F(WindowTest, ClientAreaHasFixedSize) {
   EXPECT_EQ(Window().maximumSize(), QSize(453, 535));
 }
 
-TEST_F(WindowTest, TitleBarOffersMinimiseAndCloseButNoMaximise) {
+TEST_F(WindowTest, TitleBarOffersMinimiseAndCloseButNoMaximiseOrResize) {
   const Qt::WindowFlags flags = Window().windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  // Without it Windows gives the frame resize borders and the system menu a size entry.
+  EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
 }
 
-// Where the compositor draws no title bar, Qt's own offers maximise whatever the flags say and
-// asks the window's QWindow for it; the window stays normal at its fixed size.
-TEST_F(WindowTest, AskedToMaximiseItStaysNormalAtItsFixedSize) {
+// Records, each time the window's state is applied, whether it was applied maximised while the
+// window could not take the maximised size: the moment Weston ends the program's connection.
+class MaximisedAtFixedSize : public QObject {
+ public:
+  explicit MaximisedAtFixedSize(QWidget& window) : window_(window) {
+    window.installEventFilter(this);
+  }
+  ~MaximisedAtFixedSize() override { window_.removeEventFilter(this); }
+
+  bool Seen() const { return seen_; }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && window_.isMaximized() &&
+        window_.maximumSize() == window_.minimumSize()) {
+      seen_ = true;
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool seen_ = false;
+};
+
+struct StateCase {
+  const char* name;
+  std::vector<Qt::WindowStates> asked;  // one after another, without waiting for an answer
+};
+
+class WindowStateTest : public WindowTest, public ::testing::WithParamInterface<StateCase> {};
+
+// Qt's own title bar (where the compositor draws none) asks the window's QWindow for these states
+// whatever the window's flags say; a compositor or window manager may apply them unasked. The
+// window ends normal, where it was and at its fixed size, and is never maximised at that size.
+TEST_P(WindowStateTest, EndsNormalAtItsFixedSize) {
   QWindow& handle = *Window().windowHandle();
-  for (int time = 0; time < 2; ++time) {
-    SCOPED_TRACE(time);
-    handle.setWindowStates(Qt::WindowMaximized);
+  const QPoint place = Window().pos();
+  MaximisedAtFixedSize observer(Window());
+  for (const Qt::WindowStates state : GetParam().asked) {
+    handle.setWindowStates(state);
+  }
+  const bool settled = QTest::qWaitFor([&] {
+    return handle.windowStates() == Qt::WindowNoState && !Window().isMaximized() &&
+           !Window().isFullScreen() && Window().maximumSize() == QSize(453, 535);
+  });
+  EXPECT_TRUE(settled);
+  QTest::qWait(50);
+  EXPECT_EQ(handle.windowStates(), Qt::WindowNoState);
+  EXPECT_EQ(Window().windowState(), Qt::WindowNoState);
+  EXPECT_EQ(Window().size(), QSize(453, 535));
+  EXPECT_EQ(Window().pos(), place);
+  EXPECT_EQ(Window().minimumSize(), QSize(453, 535));
+  EXPECT_EQ(Window().maximumSize(), QSize(453, 535));
+  EXPECT_FALSE(observer.Seen()) << "applied maximised while its size was fixed";
+}
+
+constexpr Qt::WindowStates kNormal = Qt::WindowNoState;
+constexpr Qt::WindowStates kMaximised = Qt::WindowMaximized;
+constexpr Qt::WindowStates kFullScreen = Qt::WindowFullScreen;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    AskedStates, WindowStateTest,
+    ::testing::Values(
+        StateCase{"maximised",                 {kMaximised}},
+        StateCase{"full_screen",               {kFullScreen}},
+        StateCase{"maximised_and_full_screen", {kMaximised | kFullScreen}},
+        StateCase{"maximised_then_normal",     {kMaximised, kNormal}},
+        StateCase{"full_screen_then_normal",   {kFullScreen, kNormal}},
+        StateCase{"maximised_then_full",       {kMaximised, kFullScreen}},
+        StateCase{"burst_of_maximise_clicks",  {kMaximised, kNormal, kMaximised, kNormal,
+                                                kMaximised}},
+        StateCase{"burst_ending_normal",       {kMaximised, kNormal, kMaximised, kNormal}},
+        StateCase{"burst_of_full_screen",      {kFullScreen, kNormal, kFullScreen}}),
+    testsupport::RowName<StateCase>);
+// clang-format on
+
+// Each state is asked only once the last one has been answered, as by a slower hand.
+TEST_F(WindowTest, AskedAgainAndAgainItStaysNormalAtItsFixedSize) {
+  QWindow& handle = *Window().windowHandle();
+  for (const Qt::WindowStates state : {kMaximised, kFullScreen, kMaximised}) {
+    handle.setWindowStates(state);
     const bool settled = QTest::qWaitFor([&] {
-      return handle.windowStates() == Qt::WindowNoState && !Window().isMaximized() &&
-             Window().maximumSize() == QSize(453, 535);
+      return handle.windowStates() == Qt::WindowNoState && Window().windowState() == kNormal &&
+             Window().maximumSize() == QSize(453, 535) && Window().size() == QSize(453, 535);
     });
-    EXPECT_TRUE(settled);
-    EXPECT_EQ(handle.windowStates(), Qt::WindowNoState);
-    EXPECT_EQ(Window().windowState(), Qt::WindowNoState);
-    EXPECT_EQ(Window().size(), QSize(453, 535));
-    EXPECT_EQ(Window().minimumSize(), QSize(453, 535));
-    EXPECT_EQ(Window().maximumSize(), QSize(453, 535));
+    EXPECT_TRUE(settled) << state;
   }
 }
 
