@@ -25,23 +25,11 @@ constexpr int kMaxTextWidth = 320;
 BalloonTip::BalloonTip(QWidget* window, const QFont& font)
     : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint), pointerX_(kPointerX) {
   setFont(font);
-  // A balloon left behind by its window points at nothing.
-  window->installEventFilter(this);
   setAttribute(Qt::WA_ShowWithoutActivating);
   hideTimer_.setSingleShot(true);
   hideTimer_.setInterval(kShownMs);
   connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
   window->installEventFilter(this);
-}
-
-// A top-level widget of its own, the balloon would stay on screen when its window closes or is
-// minimised under it.
-bool BalloonTip::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && watched == parent()) {
-    hideTimer_.stop();
-    hide();
-  }
-  return false;
 }
 
 void BalloonTip::setText(const QString& text) {
@@ -79,6 +67,8 @@ void BalloonTip::ShowBeside(const QWidget& target, const QString& text) {
   hideTimer_.start();
 }
 
+// A top-level widget of its own, the balloon would stay on screen when its window closes, is
+// minimised under it or moves away from it, pointing at nothing.
 bool BalloonTip::eventFilter(QObject*, QEvent* event) {
   switch (event->type()) {
     case QEvent::Move:
@@ -86,6 +76,7 @@ bool BalloonTip::eventFilter(QObject*, QEvent* event) {
     case QEvent::Hide:
     case QEvent::WindowStateChange:
     case QEvent::WindowDeactivate:
+      hideTimer_.stop();
       hide();
       break;
     default:

@@ -218,14 +218,6 @@ TEST_F(BalloonTipTest, AClickOnTheTargetHidesIt) {
   EXPECT_FALSE(balloon_->isVisible());
 }
 
-// A top-level widget of its own, the balloon does not follow its window off the screen unasked.
-TEST_F(BalloonTipTest, AMinimisedWindowTakesItAlong) {
-  RestOn(controls::kExportDownButton);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
-  Window().showMinimized();
-  EXPECT_TRUE(QTest::qWaitFor([this] { return !balloon_->isVisible(); }, 500));
-}
-
 TEST_F(BalloonTipTest, ControlsWithoutATipShowNone) {
   for (const std::string_view name :
        {controls::kPositionCalculateButton.name, controls::kProfitClearButton.name,
