@@ -1,7 +1,9 @@
 // A single-line edit box with one of three input rules: integer and decimal boxes filter what is
 // typed and rewrite their text each time the focus leaves them (a popup menu, which hands the focus
 // back when it closes, is not leaving); read-only boxes only let the user select and copy.
-// Writing the text through setText never runs the rules.
+// Writing the text through setText never runs the rules. Every way of pasting (keys, the box's
+// menu, middle click, a drop) and an input method's commit, once filtered as typing, enter their
+// text through Paste.
 #pragma once
 
 #include <QLineEdit>
@@ -19,12 +21,15 @@ class EditBox : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void RewriteText();
-  bool PasteLongText();
+  void Paste(const QString& pasted);
   void CopyLongText(bool cut);
   void FitEchoToLength(qsizetype length);
 

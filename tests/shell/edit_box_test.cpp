@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "tests/support/row_name.h"
 
@@ -63,12 +66,44 @@ class EditBoxTest : public ::testing::Test {
     QGuiApplication::clipboard()->setText(text);
     QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
   }
+  // A right click on the window, which turns it into the box's context menu event as for a user;
+  // the menu that pops up, or null.
+  static QMenu* OpenContextMenu(EditBox& box) {
+    QTest::mouseClick(box.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      box.mapTo(box.window(), box.rect().center()));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  static QAction* MenuAction(const QMenu& menu, const QString& caption) {
+    for (QAction* action : menu.actions()) {
+      if (action->text().startsWith(caption)) {
+        return action;
+      }
+    }
+    return nullptr;
+  }
   static void Commit(EditBox& box, const QString& commit) {
     QInputMethodEvent event;
     event.setCommitString(commit);
     QCoreApplication::sendEvent(&box, &event);
   }
   void Leave() { ClickInto(*elsewhere_); }
+
+  // Text dragged from elsewhere and dropped at the box's centre; whether the box took it.
+  static bool Drop(EditBox& box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = box.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    if (!enter.isAccepted()) {
+      return false;
+    }
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+    return drop.isAccepted();
+  }
 
   static std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -206,17 +241,145 @@ TEST_F(EditBoxTest, CtrlVWithLetterTextStillPastes) {
   EXPECT_EQ(Utf8(decimal_->text()), "x1");
 }
 
-TEST_F(EditBoxTest, ContextMenuPastesUnfiltered) {
-  ClickInto(*decimal_);
-  QGuiApplication::clipboard()->setText("abc");
-  const std::unique_ptr<QMenu> menu(decimal_->createStandardContextMenu());
-  const QList<QAction*> actions = menu->actions();
-  const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-    return action->text().startsWith(QStringLiteral("&Paste"));
-  });
-  ASSERT_NE(paste, actions.end());
-  (*paste)->trigger();
-  EXPECT_EQ(Utf8(decimal_->text()), "abc");
+// ---- Every way of pasting ----
+
+// Each enters the text as Ctrl+V does: the same text, a long one whole in the long-text mode (no
+// echo, and no undo step per character, which made a 10 MB paste from the menu take seconds and
+// hundreds of megabytes), the box being edited, and the same rewrite when it is left.
+enum class Route { CtrlV, ShiftInsert, Menu, MiddleClick, Drop, InputMethod };
+
+struct RouteName {
+  Route route;
+  const char* name;
+};
+
+constexpr RouteName kRoutes[] = {{Route::CtrlV, "ctrl_v"}, {Route::ShiftInsert, "shift_insert"},
+                                 {Route::Menu, "menu"},    {Route::MiddleClick, "middle_click"},
+                                 {Route::Drop, "drop"},    {Route::InputMethod, "input_method"}};
+
+struct Pasted {
+  const char* name;
+  const char* head;
+  int zeros;  // put before head, to make the text long
+  const char* rewritten;
+
+  QString Text() const { return QString(zeros, u'0') + QString::fromLatin1(head); }
+  bool IsLong() const { return Text().size() > kLongText; }
+};
+
+constexpr Pasted kShort{"short", "-007", 0, "-7"};
+constexpr Pasted kLong{"long", "12", kLongText, "12"};
+
+class PasteRouteTest : public EditBoxTest,
+                       public ::testing::WithParamInterface<std::tuple<RouteName, Pasted>> {
+ protected:
+  void Enter(EditBox& box, Route route, const QString& text) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    switch (route) {
+      case Route::CtrlV:
+        PasteInto(box, text);
+        return;
+      case Route::ShiftInsert:
+        ClickInto(box);
+        clipboard.setText(text);
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+      case Route::Menu: {
+        ClickInto(box);
+        clipboard.setText(text);
+        QMenu* menu = OpenContextMenu(box);
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = MenuAction(*menu, QStringLiteral("&Paste"));
+        ASSERT_NE(paste, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(paste).center());
+        return;
+      }
+      case Route::MiddleClick:
+        clipboard.setText(text, QClipboard::Selection);
+        QTest::mouseClick(&box, Qt::MiddleButton, Qt::NoModifier, box.rect().center());
+        return;
+      case Route::Drop:
+        ASSERT_TRUE(Drop(box, text));
+        return;
+      case Route::InputMethod:
+        ClickInto(box);
+        Commit(box, text);
+        return;
+    }
+  }
+};
+
+TEST_P(PasteRouteTest, EntersTheTextAsCtrlVDoes) {
+  const auto& [route, pasted] = GetParam();
+  if (route.route == Route::MiddleClick && !QGuiApplication::clipboard()->supportsSelection()) {
+    GTEST_SKIP() << "no X selection on this platform; the X11 run of these rows has one";
+  }
+  const QString text = pasted.Text();
+  Enter(*integer_, route.route, text);
+  if (HasFatalFailure()) {
+    return;
+  }
+  EXPECT_TRUE(integer_->text() == text)
+      << "the box holds " << integer_->text().size() << " characters of " << text.size();
+  EXPECT_EQ(integer_->echoMode() == QLineEdit::NoEcho, pasted.IsLong());
+  EXPECT_EQ(integer_->isUndoAvailable(), !pasted.IsLong()) << "a long text goes in whole";
+  EXPECT_TRUE(integer_->hasFocus()) << "the box is not being edited";
+  Leave();
+  EXPECT_EQ(Utf8(integer_->text()), pasted.rewritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PasteRouteTest,
+                         ::testing::Combine(::testing::ValuesIn(kRoutes),
+                                            ::testing::Values(kShort, kLong)),
+                         [](const auto& row) {
+                           return std::string(std::get<0>(row.param).name) + "_" +
+                                  std::get<1>(row.param).name;
+                         });
+
+// A drop is a paste: unfiltered, and the box takes the focus, so that leaving it rewrites it to
+// what the calculation reads. The box the user was in is left.
+TEST_F(EditBoxTest, DroppedTextIsPastedAndRewrittenOnLeaving) {
+  Type(*decimal_, "1.50");
+  ASSERT_TRUE(Drop(*integer_, QStringLiteral("x=31 y=32")));
+  EXPECT_EQ(Utf8(decimal_->text()), "1.5");
+  EXPECT_EQ(Utf8(integer_->text()), "x=31 y=32");
+  EXPECT_TRUE(integer_->hasFocus());
+  Leave();
+  EXPECT_EQ(Utf8(integer_->text()), "");
+}
+
+TEST_F(EditBoxTest, ReadOnlyBoxRefusesEveryPaste) {
+  readOnly_->setText("12.1");
+  EXPECT_FALSE(Drop(*readOnly_, QStringLiteral("9")));
+  ClickInto(*readOnly_);
+  QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+  QTest::keyClick(readOnly_, Qt::Key_Insert, Qt::ShiftModifier);
+  Commit(*readOnly_, QStringLiteral("9"));
+  QMenu* menu = OpenContextMenu(*readOnly_);
+  ASSERT_NE(menu, nullptr);
+  const QAction* paste = MenuAction(*menu, QStringLiteral("&Paste"));
+  EXPECT_TRUE(paste == nullptr || !paste->isEnabled());
+  QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(Utf8(readOnly_->text()), "12.1");
+}
+
+// A long text, which the line edit will not copy, is copied and cut from the menu as by the keys.
+TEST_F(EditBoxTest, MenuCopiesAndCutsALongText) {
+  const QString digits = QString(kLongText, u'1') + QStringLiteral("2");
+  PasteInto(*decimal_, digits);
+  QTest::keyClick(decimal_, Qt::Key_A, Qt::ControlModifier);
+  for (const char* caption : {"&Copy", "Cu&t"}) {
+    QGuiApplication::clipboard()->clear();
+    QMenu* menu = OpenContextMenu(*decimal_);
+    ASSERT_NE(menu, nullptr);
+    QAction* action = MenuAction(*menu, QString::fromLatin1(caption));
+    ASSERT_NE(action, nullptr) << caption;
+    ASSERT_TRUE(action->isEnabled()) << caption;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == digits) << caption;
+  }
+  EXPECT_EQ(Utf8(decimal_->text()), "");
 }
 
 // ---- Read-only boxes ----
@@ -391,25 +554,7 @@ TEST_F(EditBoxTest, UnchangedTextKeepsCaretAndUndo) {
 // The box's own context menu takes the focus only while it is open: the box is still being
 // edited, so its text is not rewritten under the menu, and a paste from the menu lands in the text
 // as typed.
-class ContextMenuTest : public EditBoxTest {
- protected:
-  // A right click on the window, which turns it into the box's context menu event as for a user;
-  // the menu that pops up, or null.
-  static QMenu* OpenContextMenu(EditBox& box) {
-    QTest::mouseClick(box.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                      box.mapTo(box.window(), box.rect().center()));
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  }
-
-  static QAction* Paste(const QMenu& menu) {
-    for (QAction* action : menu.actions()) {
-      if (action->text().startsWith(QStringLiteral("&Paste"))) {
-        return action;
-      }
-    }
-    return nullptr;
-  }
-};
+using ContextMenuTest = EditBoxTest;
 
 TEST_F(ContextMenuTest, OpeningTheMenuLeavesTheTextAsTyped) {
   Type(*integer_, "007");
@@ -431,7 +576,7 @@ TEST_F(ContextMenuTest, PasteFromTheMenuGoesIntoTheTextAsTyped) {
   QGuiApplication::clipboard()->setText("5");
   QMenu* menu = OpenContextMenu(*decimal_);
   ASSERT_NE(menu, nullptr);
-  QAction* paste = Paste(*menu);
+  QAction* paste = MenuAction(*menu, QStringLiteral("&Paste"));
   ASSERT_NE(paste, nullptr);
 
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
