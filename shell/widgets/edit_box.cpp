@@ -156,6 +156,30 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
+// A number is a word: its sign, grouping commas and point belong to it, and only blanks part it
+// from the next (the text layout's words would stop at "-" and ",").
+void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) {
+    SelectRunAround(cursorPositionAt(event->position().toPoint()));
+  }
+}
+
+void EditBox::SelectRunAround(int position) {
+  const QString shown = text();
+  int begin = position;
+  int end = position;
+  while (begin > 0 && !shown[begin - 1].isSpace()) {
+    --begin;
+  }
+  while (end < shown.size() && !shown[end].isSpace()) {
+    ++end;
+  }
+  if (begin < end) {
+    setSelection(begin, end - begin);
+  }
+}
+
 // A drop is a paste at the place dropped on. The box takes the focus, as a paste has it, so that
 // the text is rewritten once the user leaves the box; the line edit would leave it unfocused and
 // never rewritten.

@@ -23,6 +23,7 @@ class EditBox : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +32,7 @@ class EditBox : public QLineEdit {
   void RewriteText();
   void Paste(const QString& pasted);
   void CopyLongText(bool cut);
+  void SelectRunAround(int position);
   void FitEchoToLength(qsizetype length);
 
   InputRule rule_;

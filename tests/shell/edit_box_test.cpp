@@ -382,6 +382,46 @@ TEST_F(EditBoxTest, MenuCopiesAndCutsALongText) {
   EXPECT_EQ(Utf8(decimal_->text()), "");
 }
 
+// ---- Double click ----
+
+// A double click selects the whole number around the click, as words broken only at blanks:
+// sign, grouping commas and a non-number's marks included, in every kind of box.
+struct DoubleClickCase {
+  const char* name;
+  InputRule rule;
+  const char* text;
+  int clicked;  // the character clicked on
+  const char* selected;
+};
+
+class DoubleClickTest : public EditBoxTest,
+                        public ::testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClickTest, SelectsTheRunOfNonBlanks) {
+  const DoubleClickCase& c = GetParam();
+  EditBox& box = Box(c.rule);
+  box.setText(QString::fromUtf8(c.text));
+  const auto caretX = [&box](int position) {
+    box.setCursorPosition(position);
+    return box.inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+  };
+  const qreal middle = (caretX(c.clicked) + caretX(c.clicked + 1)) / 2;
+  QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier,
+                     QPoint(qRound(middle), box.rect().center().y()));
+  EXPECT_EQ(Utf8(box.selectedText()), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, DoubleClickTest,
+    ::testing::Values(
+        DoubleClickCase{"minus_sign_kept", InputRule::Decimal, "-10", 1, "-10"},
+        DoubleClickCase{"on_the_sign", InputRule::Integer, "-10", 0, "-10"},
+        DoubleClickCase{"grouped_digits", InputRule::ReadOnly, "1,234,567", 3, "1,234,567"},
+        DoubleClickCase{"on_a_comma", InputRule::ReadOnly, "1,234,567", 5, "1,234,567"},
+        DoubleClickCase{"not_a_number", InputRule::ReadOnly, "-1.#IND", 4, "-1.#IND"},
+        DoubleClickCase{"blanks_part_numbers", InputRule::Decimal, "12 -3.4", 4, "-3.4"}),
+    testsupport::RowName<DoubleClickCase>);
+
 // ---- Read-only boxes ----
 
 TEST_F(EditBoxTest, ReadOnlyBoxRefusesEditingButCopies) {
