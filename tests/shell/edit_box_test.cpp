@@ -8,10 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QImage>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -21,6 +19,7 @@
 #include <string>
 #include <tuple>
 
+#include "tests/support/paste_route.h"
 #include "tests/support/row_name.h"
 
 namespace shell {
@@ -60,26 +59,8 @@ class EditBoxTest : public ::testing::Test {
     ClickInto(box);
     QTest::keyClicks(&box, QString::fromLatin1(text));
   }
-  // Ctrl+V as the platform delivers it: the key V with the control character 0x16 as its text.
   static void PasteInto(EditBox& box, const QString& text) {
-    ClickInto(box);
-    QGuiApplication::clipboard()->setText(text);
-    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-  }
-  // A right click on the window, which turns it into the box's context menu event as for a user;
-  // the menu that pops up, or null.
-  static QMenu* OpenContextMenu(EditBox& box) {
-    QTest::mouseClick(box.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                      box.mapTo(box.window(), box.rect().center()));
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  }
-  static QAction* MenuAction(const QMenu& menu, const QString& caption) {
-    for (QAction* action : menu.actions()) {
-      if (action->text().startsWith(caption)) {
-        return action;
-      }
-    }
-    return nullptr;
+    ASSERT_TRUE(testsupport::PasteBy(testsupport::PasteRoute::CtrlV, box, text));
   }
   static void Commit(EditBox& box, const QString& commit) {
     QInputMethodEvent event;
@@ -87,23 +68,6 @@ class EditBoxTest : public ::testing::Test {
     QCoreApplication::sendEvent(&box, &event);
   }
   void Leave() { ClickInto(*elsewhere_); }
-
-  // Text dragged from elsewhere and dropped at the box's centre; whether the box took it.
-  static bool Drop(EditBox& box, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    const QPoint at = box.rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &enter);
-    if (!enter.isAccepted()) {
-      return false;
-    }
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &drop);
-    return drop.isAccepted();
-  }
 
   static std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -246,16 +210,8 @@ TEST_F(EditBoxTest, CtrlVWithLetterTextStillPastes) {
 // Each enters the text as Ctrl+V does: the same text, a long one whole in the long-text mode (no
 // echo, and no undo step per character, which made a 10 MB paste from the menu take seconds and
 // hundreds of megabytes), the box being edited, and the same rewrite when it is left.
-enum class Route { CtrlV, ShiftInsert, Menu, MiddleClick, Drop, InputMethod };
-
-struct RouteName {
-  Route route;
-  const char* name;
-};
-
-constexpr RouteName kRoutes[] = {{Route::CtrlV, "ctrl_v"}, {Route::ShiftInsert, "shift_insert"},
-                                 {Route::Menu, "menu"},    {Route::MiddleClick, "middle_click"},
-                                 {Route::Drop, "drop"},    {Route::InputMethod, "input_method"}};
+using testsupport::PasteRoute;
+using testsupport::PasteRouteName;
 
 struct Pasted {
   const char* name;
@@ -271,55 +227,15 @@ constexpr Pasted kShort{"short", "-007", 0, "-7"};
 constexpr Pasted kLong{"long", "12", kLongText, "12"};
 
 class PasteRouteTest : public EditBoxTest,
-                       public ::testing::WithParamInterface<std::tuple<RouteName, Pasted>> {
- protected:
-  void Enter(EditBox& box, Route route, const QString& text) {
-    QClipboard& clipboard = *QGuiApplication::clipboard();
-    switch (route) {
-      case Route::CtrlV:
-        PasteInto(box, text);
-        return;
-      case Route::ShiftInsert:
-        ClickInto(box);
-        clipboard.setText(text);
-        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
-        return;
-      case Route::Menu: {
-        ClickInto(box);
-        clipboard.setText(text);
-        QMenu* menu = OpenContextMenu(box);
-        ASSERT_NE(menu, nullptr);
-        QAction* paste = MenuAction(*menu, QStringLiteral("&Paste"));
-        ASSERT_NE(paste, nullptr);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->actionGeometry(paste).center());
-        return;
-      }
-      case Route::MiddleClick:
-        clipboard.setText(text, QClipboard::Selection);
-        QTest::mouseClick(&box, Qt::MiddleButton, Qt::NoModifier, box.rect().center());
-        return;
-      case Route::Drop:
-        ASSERT_TRUE(Drop(box, text));
-        return;
-      case Route::InputMethod:
-        ClickInto(box);
-        Commit(box, text);
-        return;
-    }
-  }
-};
+                       public ::testing::WithParamInterface<std::tuple<PasteRouteName, Pasted>> {};
 
 TEST_P(PasteRouteTest, EntersTheTextAsCtrlVDoes) {
   const auto& [route, pasted] = GetParam();
-  if (route.route == Route::MiddleClick && !QGuiApplication::clipboard()->supportsSelection()) {
+  if (!testsupport::Offers(route.route)) {
     GTEST_SKIP() << "no X selection on this platform; the X11 run of these rows has one";
   }
   const QString text = pasted.Text();
-  Enter(*integer_, route.route, text);
-  if (HasFatalFailure()) {
-    return;
-  }
+  ASSERT_TRUE(testsupport::PasteBy(route.route, *integer_, text));
   EXPECT_TRUE(integer_->text() == text)
       << "the box holds " << integer_->text().size() << " characters of " << text.size();
   EXPECT_EQ(integer_->echoMode() == QLineEdit::NoEcho, pasted.IsLong());
@@ -330,7 +246,7 @@ TEST_P(PasteRouteTest, EntersTheTextAsCtrlVDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PasteRouteTest,
-                         ::testing::Combine(::testing::ValuesIn(kRoutes),
+                         ::testing::Combine(::testing::ValuesIn(testsupport::kPasteRoutes),
                                             ::testing::Values(kShort, kLong)),
                          [](const auto& row) {
                            return std::string(std::get<0>(row.param).name) + "_" +
@@ -341,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, PasteRouteTest,
 // what the calculation reads. The box the user was in is left.
 TEST_F(EditBoxTest, DroppedTextIsPastedAndRewrittenOnLeaving) {
   Type(*decimal_, "1.50");
-  ASSERT_TRUE(Drop(*integer_, QStringLiteral("x=31 y=32")));
+  ASSERT_TRUE(testsupport::Drop(*integer_, QStringLiteral("x=31 y=32")));
   EXPECT_EQ(Utf8(decimal_->text()), "1.5");
   EXPECT_EQ(Utf8(integer_->text()), "x=31 y=32");
   EXPECT_TRUE(integer_->hasFocus());
@@ -351,14 +267,14 @@ TEST_F(EditBoxTest, DroppedTextIsPastedAndRewrittenOnLeaving) {
 
 TEST_F(EditBoxTest, ReadOnlyBoxRefusesEveryPaste) {
   readOnly_->setText("12.1");
-  EXPECT_FALSE(Drop(*readOnly_, QStringLiteral("9")));
+  EXPECT_FALSE(testsupport::Drop(*readOnly_, QStringLiteral("9")));
   ClickInto(*readOnly_);
   QGuiApplication::clipboard()->setText(QStringLiteral("9"));
   QTest::keyClick(readOnly_, Qt::Key_Insert, Qt::ShiftModifier);
   Commit(*readOnly_, QStringLiteral("9"));
-  QMenu* menu = OpenContextMenu(*readOnly_);
+  QMenu* menu = testsupport::OpenContextMenu(*readOnly_);
   ASSERT_NE(menu, nullptr);
-  const QAction* paste = MenuAction(*menu, QStringLiteral("&Paste"));
+  const QAction* paste = testsupport::MenuAction(*menu, QStringLiteral("&Paste"));
   EXPECT_TRUE(paste == nullptr || !paste->isEnabled());
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_EQ(Utf8(readOnly_->text()), "12.1");
@@ -371,9 +287,9 @@ TEST_F(EditBoxTest, MenuCopiesAndCutsALongText) {
   QTest::keyClick(decimal_, Qt::Key_A, Qt::ControlModifier);
   for (const char* caption : {"&Copy", "Cu&t"}) {
     QGuiApplication::clipboard()->clear();
-    QMenu* menu = OpenContextMenu(*decimal_);
+    QMenu* menu = testsupport::OpenContextMenu(*decimal_);
     ASSERT_NE(menu, nullptr);
-    QAction* action = MenuAction(*menu, QString::fromLatin1(caption));
+    QAction* action = testsupport::MenuAction(*menu, QString::fromLatin1(caption));
     ASSERT_NE(action, nullptr) << caption;
     ASSERT_TRUE(action->isEnabled()) << caption;
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
@@ -598,7 +514,7 @@ using ContextMenuTest = EditBoxTest;
 
 TEST_F(ContextMenuTest, OpeningTheMenuLeavesTheTextAsTyped) {
   Type(*integer_, "007");
-  QMenu* menu = OpenContextMenu(*integer_);
+  QMenu* menu = testsupport::OpenContextMenu(*integer_);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Utf8(integer_->text()), "007");
 
@@ -614,9 +530,9 @@ TEST_F(ContextMenuTest, OpeningTheMenuLeavesTheTextAsTyped) {
 TEST_F(ContextMenuTest, PasteFromTheMenuGoesIntoTheTextAsTyped) {
   Type(*decimal_, "1.");
   QGuiApplication::clipboard()->setText("5");
-  QMenu* menu = OpenContextMenu(*decimal_);
+  QMenu* menu = testsupport::OpenContextMenu(*decimal_);
   ASSERT_NE(menu, nullptr);
-  QAction* paste = MenuAction(*menu, QStringLiteral("&Paste"));
+  QAction* paste = testsupport::MenuAction(*menu, QStringLiteral("&Paste"));
   ASSERT_NE(paste, nullptr);
 
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());

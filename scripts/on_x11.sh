@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Runs a window test program on a private X server with Qt's X11 platform, for what the offscreen
-# platform lacks (the X selection that a middle click pastes):
+# Runs a window test or benchmark on a private X server with Qt's X11 platform, for what the
+# offscreen platform lacks (the X selection that a middle click pastes):
 #   on_x11.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 
 # shellcheck source=scripts/xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 work=$(mktemp -d)
 end() {
