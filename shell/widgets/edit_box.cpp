@@ -212,9 +212,9 @@ void EditBox::RewriteText() {
   setCursorPosition(std::min(selectionBegin, static_cast<int>(text().size())));
 }
 
-// Puts the pasted text in place of the selection, or at the caret. One that makes the text long
-// goes in whole, without an undo step: the line edit would lay it out first and record an undo
-// step per character.
+// Puts the pasted text in place of the selection, or at the caret. Where the text is long before
+// or after, it goes in whole, without an undo step: the line edit would lay it out first and record
+// an undo step for each character it inserts or removes.
 void EditBox::Paste(const QString& pasted) {
   if (isReadOnly()) {
     return;
@@ -222,7 +222,7 @@ void EditBox::Paste(const QString& pasted) {
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   const int removed = hasSelectedText() ? selectionLength() : 0;
   const qsizetype length = text().size() - removed + pasted.size();
-  if (length <= kLongText) {
+  if (length <= kLongText && text().size() <= kLongText) {
     insert(pasted);
     return;
   }

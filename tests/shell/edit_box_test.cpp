@@ -589,6 +589,18 @@ TEST_F(EditBoxTest, LongPasteReplacesTheSelection) {
   EXPECT_EQ(decimal_->cursorPosition(), kLongText + 1);
 }
 
+// Pasting a short text over a long one replaces it whole too, as does a long paste.
+TEST_F(EditBoxTest, ShortPasteOverALongTextGoesInWhole) {
+  PasteInto(*decimal_, QString(kLongText + 1, u'7'));
+  QTest::keyClick(decimal_, Qt::Key_A, Qt::ControlModifier);
+  QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+  QTest::sendKeyEvent(QTest::Click, decimal_, Qt::Key_V, QStringLiteral("\x16"),
+                      Qt::ControlModifier);
+  EXPECT_EQ(Utf8(decimal_->text()), "5");
+  EXPECT_EQ(decimal_->echoMode(), QLineEdit::Normal);
+  EXPECT_FALSE(decimal_->isUndoAvailable()) << "an undo step per character removed";
+}
+
 // ---- Look ----
 
 QImage Snapshot(QWidget& widget) {
