@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,24 @@ QAction* TakeAction(const QMenu& menu, const QLineEdit& box, const char* signatu
   return nullptr;
 }
 
+// What a key puts in place of a selected long text, for the line edit would record an undo step
+// for each character it removes: nothing for Backspace and Delete, the typeable characters of a
+// plain key; none when the key does not replace the selection.
+std::optional<QString> SelectionReplacement(const QKeyEvent& event, const QString& typeable) {
+  if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0) {
+    return std::nullopt;
+  }
+  if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
+    return QString();
+  }
+  const bool printable =
+      std::all_of(typeable.begin(), typeable.end(), [](QChar c) { return c.unicode() >= u' '; });
+  if (typeable.isEmpty() || !printable) {
+    return std::nullopt;
+  }
+  return typeable;
+}
+
 std::string Rewritten(InputRule rule, std::string_view text) {
   return rule == InputRule::Integer ? numtext::RewriteIntegerText(text)
                                     : numtext::RewriteDecimalText(text);
@@ -89,6 +108,13 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString typeable = TypeableText(rule_, event->text());
+  if (echoMode() == NoEcho && hasSelectedText()) {
+    if (const std::optional<QString> replacement = SelectionReplacement(*event, typeable)) {
+      Paste(*replacement);
+      event->accept();
+      return;
+    }
+  }
   if (typeable.size() == event->text().size()) {
     QLineEdit::keyPressEvent(event);
     return;

@@ -601,6 +601,33 @@ TEST_F(EditBoxTest, ShortPasteOverALongTextGoesInWhole) {
   EXPECT_FALSE(decimal_->isUndoAvailable()) << "an undo step per character removed";
 }
 
+// Keys that replace a selected long text replace it whole, without an undo step per character
+// removed (3 s for Backspace over 10 MB).
+struct ReplaceCase {
+  const char* name;
+  Qt::Key key;
+  const char* text;  // the key's text
+  const char* left;
+};
+
+class LongSelectionKeyTest : public EditBoxTest,
+                             public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(LongSelectionKeyTest, ReplacesTheTextWhole) {
+  PasteInto(*decimal_, QString(kLongText + 1, u'7'));
+  QTest::keyClick(decimal_, Qt::Key_A, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, decimal_, GetParam().key, QString::fromLatin1(GetParam().text),
+                      Qt::NoModifier);
+  EXPECT_EQ(Utf8(decimal_->text()), GetParam().left);
+  EXPECT_FALSE(decimal_->isUndoAvailable()) << "an undo step per character removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LongSelectionKeyTest,
+                         ::testing::Values(ReplaceCase{"backspace", Qt::Key_Backspace, "\b", ""},
+                                           ReplaceCase{"delete", Qt::Key_Delete, "\x7f", ""},
+                                           ReplaceCase{"digit", Qt::Key_5, "5", "5"}),
+                         testsupport::RowName<ReplaceCase>);
+
 // ---- Look ----
 
 QImage Snapshot(QWidget& widget) {
