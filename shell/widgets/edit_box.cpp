@@ -5,12 +5,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +43,38 @@ bool IsPopupOpening(const QFocusEvent& event) {
   return event.reason() == Qt::PopupFocusReason && QApplication::activePopupWidget() != nullptr;
 }
 
+// The action of the line edit's menu that runs one of its slots, now disconnected from it; or null.
+// Its text is translated and it has no name, but it is connected to the slot: by signature in some
+// Qt versions, by pointer to member in others.
+template <class Slot>
+QAction* TakeAction(const QMenu& menu, const QLineEdit& box, const char* signature, Slot slot) {
+  for (QAction* action : menu.actions()) {
+    if (QObject::disconnect(action, SIGNAL(triggered()), &box, signature) ||
+        QObject::disconnect(action, &QAction::triggered, &box, slot)) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+// What a key puts in place of a selected long text, for the line edit would record an undo step
+// for each character it removes: nothing for Backspace and Delete, the typeable characters of a
+// plain key; none when the key does not replace the selection.
+std::optional<QString> SelectionReplacement(const QKeyEvent& event, const QString& typeable) {
+  if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0) {
+    return std::nullopt;
+  }
+  if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
+    return QString();
+  }
+  const bool printable =
+      std::all_of(typeable.begin(), typeable.end(), [](QChar c) { return c.unicode() >= u' '; });
+  if (typeable.isEmpty() || !printable) {
+    return std::nullopt;
+  }
+  return typeable;
+}
+
 std::string Rewritten(InputRule rule, std::string_view text) {
   return rule == InputRule::Integer ? numtext::RewriteIntegerText(text)
                                     : numtext::RewriteDecimalText(text);
@@ -63,7 +98,8 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  if (event->matches(QKeySequence::Paste) && PasteLongText()) {
+  if (event->matches(QKeySequence::Paste)) {
+    Paste(QGuiApplication::clipboard()->text());
     event->accept();
     return;
   }
@@ -74,6 +110,13 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString typeable = TypeableText(rule_, event->text());
+  if (echoMode() == NoEcho && hasSelectedText()) {
+    if (const std::optional<QString> replacement = SelectionReplacement(*event, typeable)) {
+      Paste(*replacement);
+      event->accept();
+      return;
+    }
+  }
   if (typeable.size() == event->text().size()) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -93,10 +136,89 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
   }
   QInputMethodEvent typeable(TypeableText(rule_, event->preeditString()),
                              TypeableAttributes(rule_, *event));
-  typeable.setCommitString(TypeableText(rule_, event->commitString()), event->replacementStart(),
+  const QString commit = TypeableText(rule_, event->commitString());
+  // A commit that ends the composing goes in as a paste would, so that a long one costs no more;
+  // the line edit only closes the composing.
+  const bool pasted = event->preeditString().isEmpty() && event->replacementLength() == 0;
+  typeable.setCommitString(pasted ? QString() : commit, event->replacementStart(),
                            event->replacementLength());
   QLineEdit::inputMethodEvent(&typeable);
+  if (pasted) {
+    Paste(commit);
+  }
   event->setAccepted(typeable.isAccepted());
+}
+
+// The line edit's own menu, with its paste going through Paste; a long text, which the line edit
+// will not copy, is copied and cut as its keys do.
+void EditBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (QAction* paste = TakeAction(*menu, *this, SLOT(paste()), &QLineEdit::paste)) {
+    connect(paste, &QAction::triggered, this,
+            [this] { Paste(QGuiApplication::clipboard()->text()); });
+  }
+  if (echoMode() == NoEcho) {
+    if (QAction* copy = TakeAction(*menu, *this, SLOT(copy()), &QLineEdit::copy)) {
+      copy->setEnabled(hasSelectedText());
+      connect(copy, &QAction::triggered, this, [this] { CopyLongText(/*cut=*/false); });
+    }
+    if (QAction* cut = TakeAction(*menu, *this, SLOT(cut()), &QLineEdit::cut)) {
+      cut->setEnabled(hasSelectedText() && !isReadOnly());
+      connect(cut, &QAction::triggered, this, [this] { CopyLongText(/*cut=*/true); });
+    }
+  }
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+// A middle click pastes the X selection, as the line edit does, but through Paste.
+void EditBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+// A number is a word: its sign, grouping commas and point belong to it, and only blanks part it
+// from the next (the text layout's words would stop at "-" and ",").
+void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) {
+    SelectRunAround(cursorPositionAt(event->position().toPoint()));
+  }
+}
+
+void EditBox::SelectRunAround(int position) {
+  const QString shown = text();
+  int begin = position;
+  int end = position;
+  while (begin > 0 && !shown[begin - 1].isSpace()) {
+    --begin;
+  }
+  while (end < shown.size() && !shown[end].isSpace()) {
+    ++end;
+  }
+  if (begin < end) {
+    setSelection(begin, end - begin);
+  }
+}
+
+// A drop is a paste at the place dropped on. The box takes the focus, as a paste has it, so that
+// the text is rewritten once the user leaves the box; the line edit would leave it unfocused and
+// never rewritten.
+void EditBox::dropEvent(QDropEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  event->acceptProposedAction();
+  setFocus(Qt::OtherFocusReason);
+  Paste(event->mimeData()->text());
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
@@ -117,8 +239,8 @@ void EditBox::WriteText(const QString& text) {
   ShowStartWithoutFocus();
 }
 
-// A drag over the box moves its caret to where the text would land, and a drop leaves it after
-// the dropped text, without giving the box the focus.
+// A drag over the box moves its caret to where the text would land; a drop into a window that is
+// not active leaves it after the dropped text, the focus still to come.
 bool EditBox::event(QEvent* event) {
   const bool handled = QLineEdit::event(event);
   if (event->type() == QEvent::Drop || event->type() == QEvent::DragLeave) {
@@ -146,19 +268,23 @@ void EditBox::RewriteText() {
   setCursorPosition(std::min(selectionBegin, static_cast<int>(text().size())));
 }
 
-// A paste that makes the text long goes in whole: the line edit would lay it out first and record
-// an undo step per character.
-bool EditBox::PasteLongText() {
-  const QString pasted = QGuiApplication::clipboard()->text();
+// Puts the pasted text in place of the selection, or at the caret. Where the text is long before
+// or after, it goes in whole, without an undo step: the line edit would lay it out first and record
+// an undo step for each character it inserts or removes.
+void EditBox::Paste(const QString& pasted) {
+  if (isReadOnly()) {
+    return;
+  }
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   const int removed = hasSelectedText() ? selectionLength() : 0;
-  if (text().size() - removed + pasted.size() <= kLongText) {
-    return false;
+  const qsizetype length = text().size() - removed + pasted.size();
+  if (length <= kLongText && text().size() <= kLongText) {
+    insert(pasted);
+    return;
   }
-  FitEchoToLength(text().size() - removed + pasted.size());
+  FitEchoToLength(length);
   setText(text().left(start) + pasted + text().mid(start + removed));
   setCursorPosition(start + static_cast<int>(pasted.size()));
-  return true;
 }
 
 // Without echo the line edit refuses to copy; a long text is still the user's to copy.

@@ -17,7 +17,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
+#include "tests/support/paste_route.h"
 #include "tests/support/row_name.h"
 
 namespace shell {
@@ -57,11 +59,8 @@ class EditBoxTest : public ::testing::Test {
     ClickInto(box);
     QTest::keyClicks(&box, QString::fromLatin1(text));
   }
-  // Ctrl+V as the platform delivers it: the key V with the control character 0x16 as its text.
   static void PasteInto(EditBox& box, const QString& text) {
-    ClickInto(box);
-    QGuiApplication::clipboard()->setText(text);
-    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    ASSERT_TRUE(testsupport::PasteBy(testsupport::PasteRoute::CtrlV, box, text));
   }
   static void Commit(EditBox& box, const QString& commit) {
     QInputMethodEvent event;
@@ -206,18 +205,138 @@ TEST_F(EditBoxTest, CtrlVWithLetterTextStillPastes) {
   EXPECT_EQ(Utf8(decimal_->text()), "x1");
 }
 
-TEST_F(EditBoxTest, ContextMenuPastesUnfiltered) {
-  ClickInto(*decimal_);
-  QGuiApplication::clipboard()->setText("abc");
-  const std::unique_ptr<QMenu> menu(decimal_->createStandardContextMenu());
-  const QList<QAction*> actions = menu->actions();
-  const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-    return action->text().startsWith(QStringLiteral("&Paste"));
-  });
-  ASSERT_NE(paste, actions.end());
-  (*paste)->trigger();
-  EXPECT_EQ(Utf8(decimal_->text()), "abc");
+// ---- Every way of pasting ----
+
+// Each enters the text as Ctrl+V does: the same text, a long one whole in the long-text mode (no
+// echo, and no undo step per character, which made a 10 MB paste from the menu take seconds and
+// hundreds of megabytes), the box being edited, and the same rewrite when it is left.
+using testsupport::PasteRoute;
+using testsupport::PasteRouteName;
+
+struct Pasted {
+  const char* name;
+  const char* head;
+  int zeros;  // put before head, to make the text long
+  const char* rewritten;
+
+  QString Text() const { return QString(zeros, u'0') + QString::fromLatin1(head); }
+  bool IsLong() const { return Text().size() > kLongText; }
+};
+
+constexpr Pasted kShort{"short", "-007", 0, "-7"};
+constexpr Pasted kLong{"long", "12", kLongText, "12"};
+
+class PasteRouteTest : public EditBoxTest,
+                       public ::testing::WithParamInterface<std::tuple<PasteRouteName, Pasted>> {};
+
+TEST_P(PasteRouteTest, EntersTheTextAsCtrlVDoes) {
+  const auto& [route, pasted] = GetParam();
+  if (!testsupport::Offers(route.route)) {
+    GTEST_SKIP() << "no X selection on this platform; the X11 run of these rows has one";
+  }
+  const QString text = pasted.Text();
+  ASSERT_TRUE(testsupport::PasteBy(route.route, *integer_, text));
+  EXPECT_TRUE(integer_->text() == text)
+      << "the box holds " << integer_->text().size() << " characters of " << text.size();
+  EXPECT_EQ(integer_->echoMode() == QLineEdit::NoEcho, pasted.IsLong());
+  EXPECT_EQ(integer_->isUndoAvailable(), !pasted.IsLong()) << "a long text goes in whole";
+  EXPECT_TRUE(integer_->hasFocus()) << "the box is not being edited";
+  Leave();
+  EXPECT_EQ(Utf8(integer_->text()), pasted.rewritten);
 }
+
+INSTANTIATE_TEST_SUITE_P(Routes, PasteRouteTest,
+                         ::testing::Combine(::testing::ValuesIn(testsupport::kPasteRoutes),
+                                            ::testing::Values(kShort, kLong)),
+                         [](const auto& row) {
+                           return std::string(std::get<0>(row.param).name) + "_" +
+                                  std::get<1>(row.param).name;
+                         });
+
+// A drop is a paste: unfiltered, and the box takes the focus, so that leaving it rewrites it to
+// what the calculation reads. The box the user was in is left.
+TEST_F(EditBoxTest, DroppedTextIsPastedAndRewrittenOnLeaving) {
+  Type(*decimal_, "1.50");
+  ASSERT_TRUE(testsupport::Drop(*integer_, QStringLiteral("x=31 y=32")));
+  EXPECT_EQ(Utf8(decimal_->text()), "1.5");
+  EXPECT_EQ(Utf8(integer_->text()), "x=31 y=32");
+  EXPECT_TRUE(integer_->hasFocus());
+  Leave();
+  EXPECT_EQ(Utf8(integer_->text()), "");
+}
+
+TEST_F(EditBoxTest, ReadOnlyBoxRefusesEveryPaste) {
+  readOnly_->setText("12.1");
+  EXPECT_FALSE(testsupport::Drop(*readOnly_, QStringLiteral("9")));
+  ClickInto(*readOnly_);
+  QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+  QTest::keyClick(readOnly_, Qt::Key_Insert, Qt::ShiftModifier);
+  Commit(*readOnly_, QStringLiteral("9"));
+  QMenu* menu = testsupport::OpenContextMenu(*readOnly_);
+  ASSERT_NE(menu, nullptr);
+  const QAction* paste = testsupport::MenuAction(*menu, QStringLiteral("&Paste"));
+  EXPECT_TRUE(paste == nullptr || !paste->isEnabled());
+  QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(Utf8(readOnly_->text()), "12.1");
+}
+
+// A long text, which the line edit will not copy, is copied and cut from the menu as by the keys.
+TEST_F(EditBoxTest, MenuCopiesAndCutsALongText) {
+  const QString digits = QString(kLongText, u'1') + QStringLiteral("2");
+  PasteInto(*decimal_, digits);
+  QTest::keyClick(decimal_, Qt::Key_A, Qt::ControlModifier);
+  for (const char* caption : {"&Copy", "Cu&t"}) {
+    QGuiApplication::clipboard()->clear();
+    QMenu* menu = testsupport::OpenContextMenu(*decimal_);
+    ASSERT_NE(menu, nullptr);
+    QAction* action = testsupport::MenuAction(*menu, QString::fromLatin1(caption));
+    ASSERT_NE(action, nullptr) << caption;
+    ASSERT_TRUE(action->isEnabled()) << caption;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == digits) << caption;
+  }
+  EXPECT_EQ(Utf8(decimal_->text()), "");
+}
+
+// ---- Double click ----
+
+// A double click selects the whole number around the click, as words broken only at blanks:
+// sign, grouping commas and a non-number's marks included, in every kind of box.
+struct DoubleClickCase {
+  const char* name;
+  InputRule rule;
+  const char* text;
+  int clicked;  // the character clicked on
+  const char* selected;
+};
+
+class DoubleClickTest : public EditBoxTest,
+                        public ::testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClickTest, SelectsTheRunOfNonBlanks) {
+  const DoubleClickCase& c = GetParam();
+  EditBox& box = Box(c.rule);
+  box.setText(QString::fromUtf8(c.text));
+  const auto caretX = [&box](int position) {
+    box.setCursorPosition(position);
+    return box.inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+  };
+  const qreal middle = (caretX(c.clicked) + caretX(c.clicked + 1)) / 2;
+  QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier,
+                     QPoint(qRound(middle), box.rect().center().y()));
+  EXPECT_EQ(Utf8(box.selectedText()), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, DoubleClickTest,
+    ::testing::Values(
+        DoubleClickCase{"minus_sign_kept", InputRule::Decimal, "-10", 1, "-10"},
+        DoubleClickCase{"on_the_sign", InputRule::Integer, "-10", 0, "-10"},
+        DoubleClickCase{"grouped_digits", InputRule::ReadOnly, "1,234,567", 3, "1,234,567"},
+        DoubleClickCase{"on_a_comma", InputRule::ReadOnly, "1,234,567", 5, "1,234,567"},
+        DoubleClickCase{"not_a_number", InputRule::ReadOnly, "-1.#IND", 4, "-1.#IND"},
+        DoubleClickCase{"blanks_part_numbers", InputRule::Decimal, "12 -3.4", 4, "-3.4"}),
+    testsupport::RowName<DoubleClickCase>);
 
 // ---- Read-only boxes ----
 
@@ -396,29 +515,11 @@ TEST_F(EditBoxTest, UnchangedTextKeepsCaretAndUndo) {
 // The box's own context menu takes the focus only while it is open: the box is still being
 // edited, so its text is not rewritten under the menu, and a paste from the menu lands in the text
 // as typed.
-class ContextMenuTest : public EditBoxTest {
- protected:
-  // A right click on the window, which turns it into the box's context menu event as for a user;
-  // the menu that pops up, or null.
-  static QMenu* OpenContextMenu(EditBox& box) {
-    QTest::mouseClick(box.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                      box.mapTo(box.window(), box.rect().center()));
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  }
-
-  static QAction* Paste(const QMenu& menu) {
-    for (QAction* action : menu.actions()) {
-      if (action->text().startsWith(QStringLiteral("&Paste"))) {
-        return action;
-      }
-    }
-    return nullptr;
-  }
-};
+using ContextMenuTest = EditBoxTest;
 
 TEST_F(ContextMenuTest, OpeningTheMenuLeavesTheTextAsTyped) {
   Type(*integer_, "007");
-  QMenu* menu = OpenContextMenu(*integer_);
+  QMenu* menu = testsupport::OpenContextMenu(*integer_);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Utf8(integer_->text()), "007");
 
@@ -434,9 +535,9 @@ TEST_F(ContextMenuTest, OpeningTheMenuLeavesTheTextAsTyped) {
 TEST_F(ContextMenuTest, PasteFromTheMenuGoesIntoTheTextAsTyped) {
   Type(*decimal_, "1.");
   QGuiApplication::clipboard()->setText("5");
-  QMenu* menu = OpenContextMenu(*decimal_);
+  QMenu* menu = testsupport::OpenContextMenu(*decimal_);
   ASSERT_NE(menu, nullptr);
-  QAction* paste = Paste(*menu);
+  QAction* paste = testsupport::MenuAction(*menu, QStringLiteral("&Paste"));
   ASSERT_NE(paste, nullptr);
 
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
@@ -492,6 +593,45 @@ TEST_F(EditBoxTest, LongPasteReplacesTheSelection) {
   EXPECT_EQ(decimal_->text(), QStringLiteral("7") + QString(kLongText, u'8') + QStringLiteral("7"));
   EXPECT_EQ(decimal_->cursorPosition(), kLongText + 1);
 }
+
+// Pasting a short text over a long one replaces it whole too, as does a long paste.
+TEST_F(EditBoxTest, ShortPasteOverALongTextGoesInWhole) {
+  PasteInto(*decimal_, QString(kLongText + 1, u'7'));
+  QTest::keyClick(decimal_, Qt::Key_A, Qt::ControlModifier);
+  QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+  QTest::sendKeyEvent(QTest::Click, decimal_, Qt::Key_V, QStringLiteral("\x16"),
+                      Qt::ControlModifier);
+  EXPECT_EQ(Utf8(decimal_->text()), "5");
+  EXPECT_EQ(decimal_->echoMode(), QLineEdit::Normal);
+  EXPECT_FALSE(decimal_->isUndoAvailable()) << "an undo step per character removed";
+}
+
+// Keys that replace a selected long text replace it whole, without an undo step per character
+// removed (3 s for Backspace over 10 MB).
+struct ReplaceCase {
+  const char* name;
+  Qt::Key key;
+  const char* text;  // the key's text
+  const char* left;
+};
+
+class LongSelectionKeyTest : public EditBoxTest,
+                             public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(LongSelectionKeyTest, ReplacesTheTextWhole) {
+  PasteInto(*decimal_, QString(kLongText + 1, u'7'));
+  QTest::keyClick(decimal_, Qt::Key_A, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, decimal_, GetParam().key, QString::fromLatin1(GetParam().text),
+                      Qt::NoModifier);
+  EXPECT_EQ(Utf8(decimal_->text()), GetParam().left);
+  EXPECT_FALSE(decimal_->isUndoAvailable()) << "an undo step per character removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LongSelectionKeyTest,
+                         ::testing::Values(ReplaceCase{"backspace", Qt::Key_Backspace, "\b", ""},
+                                           ReplaceCase{"delete", Qt::Key_Delete, "\x7f", ""},
+                                           ReplaceCase{"digit", Qt::Key_5, "5", "5"}),
+                         testsupport::RowName<ReplaceCase>);
 
 // ---- Look ----
 
