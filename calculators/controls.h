@@ -1,7 +1,7 @@
 // Every control of the main window: its layout name and its kind, each spelt once.
 //
-// The operations address controls by these constants; the shell builds the window from a layout
-// made of them and checks every table that names a control against that layout when it compiles.
+// The operations, the shell's layout and its tables name controls through these constants, so a
+// misspelt name does not compile.
 #pragma once
 
 #include <string_view>
