@@ -1,14 +1,25 @@
 // Every control of the main window: its layout name and its kind, each spelt once.
 //
-// The operations address controls by these constants; the shell builds the window from a layout
-// made of them and checks every table that names a control against that layout when it compiles.
+// The operations, the shell's layout and its tables name controls through these constants, so a
+// misspelt name does not compile.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace calculators {
 
 enum class Kind { GroupBox, Label, EditBox, Button, RadioBox, ComboBox, TipProvider };
+
+// Naming a control the window does not hold, or one of another kind than asked for, is a
+// programming error wherever it happens: it ends the program with the name. An operation run by a
+// click could not recover from it.
+[[noreturn]] inline void NoSuchControl(std::string_view name, std::string_view kind) {
+  std::fprintf(stderr, "the window has no %.*s named %.*s\n", static_cast<int>(kind.size()),
+               kind.data(), static_cast<int>(name.size()), name.data());
+  std::abort();
+}
 
 // A control's identity with its kind forgotten, for tables that mix kinds.
 struct ControlId {

@@ -7,8 +7,6 @@
 
 #include "shell/platform_fpu.h"
 #include "shell/widgets/accessible_interfaces.h"
-#include "shell/window/find_control.h"
-#include "shell/window/layout.h"
 
 // The translation lives in the shell library's resources, which a static library has to register
 // itself.
@@ -27,24 +25,12 @@ void ShowFatalErrorBox(const QString& message) {
   QMessageBox::critical(nullptr, QString::fromUtf8("错误"), message);
 }
 
-void RequireEveryControl(const QWidget& window) {
-  for (const ControlSpec& row : kLayout) {
-    FindControl<QWidget>(window, row.control.name);
-  }
-}
-
 std::unique_ptr<MainWindow> TryBuildWindow(const StartupSeams& seams) {
   try {
-    std::unique_ptr<MainWindow> window =
-        seams.buildWindow ? seams.buildWindow() : std::make_unique<MainWindow>();
-    if (window != nullptr) {
-      RequireEveryControl(*window);
-      return window;
-    }
+    return seams.buildWindow ? seams.buildWindow() : std::make_unique<MainWindow>();
   } catch (const std::exception&) {
-    // Reported as the window that could not be built.
+    return nullptr;  // reported as the window that could not be built
   }
-  return nullptr;
 }
 
 // Qt's own texts, such as the entries of an edit box's context menu and the message box's button,
@@ -78,11 +64,6 @@ int RunWithApplication(const StartupSeams& seams) {
   InstallQtTranslation();
   InstallAccessibleInterfaces();
   const auto reportFatalError = seams.reportFatalError ? seams.reportFatalError : ShowFatalErrorBox;
-  // The stored layout is checked when it compiles; only a test makes it unreadable.
-  if (seams.layoutReadable && !seams.layoutReadable()) {
-    reportFatalError(QString::fromUtf8(kLayoutUnreadable));
-    return kFatalExitCode;
-  }
   ResetFloatingPointEnvironment();
 
   const std::unique_ptr<MainWindow> window = TryBuildWindow(seams);

@@ -9,17 +9,13 @@
 
 namespace shell {
 
-inline constexpr char kLayoutUnreadable[] = "载入窗口模板数据段出错!";
 inline constexpr char kWindowNotBuilt[] = "载入启动窗口失败";
 
 // The steps of start-up that tests replace. An empty member means the program's own step, so a
 // test sets only the ones it needs, e.g. reportFatalError to record the message instead of
 // waiting for the user to close a message box.
 struct StartupSeams {
-  // Whether the stored layout can be read; false is the fatal error kLayoutUnreadable.
-  std::function<bool()> layoutReadable;
-  // Builds the window; throwing, or a window without every control of the layout, is the fatal
-  // error kWindowNotBuilt.
+  // Builds the window; throwing, as when memory runs out, is the fatal error kWindowNotBuilt.
   std::function<std::unique_ptr<MainWindow>()> buildWindow;
   // Tells the user about a fatal error; by default a message box that waits for them.
   std::function<void(const QString& message)> reportFatalError;

@@ -8,7 +8,7 @@ namespace shell {
 // Names every input and output box after the caption above it, every section's frame after its
 // title, and every button after what it does. Captions that change with the position cost mode are
 // read again after each click, so the names follow them. Call once, after the clicks have been
-// bound. Throws when a control is missing.
+// bound.
 void NameForScreenReaders(QWidget& window);
 
 }  // namespace shell

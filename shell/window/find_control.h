@@ -2,23 +2,20 @@
 #pragma once
 
 #include <QWidget>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
+#include "calculators/controls.h"
 #include "shell/window/utf8.h"
 
 namespace shell {
 
-// The window's control of that name; throws std::runtime_error when it has none of type T. The
-// tables are checked against the layout when they compile, so this fails only for a window not
-// built from it.
+// The window's control of that name and type; naming one that is not there ends the program
+// (calculators::NoSuchControl).
 template <class T>
 T& FindControl(const QWidget& window, std::string_view name) {
   T* control = window.findChild<T*>(FromUtf8(name));
   if (control == nullptr) {
-    throw std::runtime_error("the window has no " + std::string(T::staticMetaObject.className()) +
-                             " " + std::string(name));
+    calculators::NoSuchControl(name, T::staticMetaObject.className());
   }
   return *control;
 }

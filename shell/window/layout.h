@@ -1,11 +1,9 @@
-// The stored layout of the window: one row per control, in the order they are built, checked when
-// it compiles, and what every other table that names controls is checked against.
+// The layout of the window: one row per control, in the order they are built.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "calculators/controls.h"
@@ -56,45 +54,6 @@ struct ControlSpec {
 
 inline constexpr Control<Kind::GroupBox> kWindow{""};
 
-// What makes a layout unusable, found in the row of `control`.
-struct LayoutError {
-  enum class Problem { Unnamed, NamedTwice, ParentNotBuilt, EmptyRectangle };
-  Problem problem;
-  std::string_view control;
-  std::string_view parent;
-
-  std::string Message() const;
-};
-
-// The first fault of a layout (a name twice, a parent that is not an earlier frame, an empty
-// rectangle), or nothing when it can be built. Builds no strings, so that it can run in a
-// static_assert with any compiler.
-constexpr std::optional<LayoutError> FindLayoutError(std::span<const ControlSpec> layout) {
-  using enum LayoutError::Problem;
-  for (std::size_t at = 0; at < layout.size(); ++at) {
-    const ControlSpec& row = layout[at];
-    const std::string_view name = row.control.name;
-    if (name.empty()) {
-      return LayoutError{Unnamed, name, row.parent.name};
-    }
-    bool parentBuilt = row.parent.name == kWindow.name;
-    for (const ControlSpec& earlier : layout.first(at)) {
-      if (earlier.control.name == name) {
-        return LayoutError{NamedTwice, name, row.parent.name};
-      }
-      parentBuilt = parentBuilt || (earlier.control.kind == Kind::GroupBox &&
-                                    earlier.control.name == row.parent.name);
-    }
-    if (!parentBuilt) {
-      return LayoutError{ParentNotBuilt, name, row.parent.name};
-    }
-    if (row.size.width <= 0 || row.size.height <= 0) {
-      return LayoutError{EmptyRectangle, name, row.parent.name};
-    }
-  }
-  return std::nullopt;
-}
-
 namespace layout_rows {
 
 using enum Font;
@@ -108,7 +67,7 @@ inline constexpr std::array<const char*, 2> kDirections = {"涨", "跌"};
 
 // Control, parent, place, size, initial text, differences from the kind's defaults.
 // clang-format off
-inline constexpr std::array<ControlSpec, 59> kLayout = {{
+inline constexpr auto kLayout = std::to_array<ControlSpec>({
     // Limit price calculator.
     {controls::kLimitPriceFrame, kWindow, {8, 8}, {432, 120}, ""},
     {controls::kLimitPriceTitle, kWindow, {304, 24}, {125, 24}, "涨停跌停计算", {.font = Title, .textColour = kWhite, .background = kGrey, .centred = true}},
@@ -175,7 +134,7 @@ inline constexpr std::array<ControlSpec, 59> kLayout = {{
 
     // Below the three sections.
     {controls::kVersionLabel, kWindow, {12, 513}, {38, 24}, "v0.7.3", {.font = Version, .textColour = kGrey}},
-}};
+});
 // clang-format on
 
 }  // namespace layout_rows
@@ -183,30 +142,13 @@ inline constexpr std::array<ControlSpec, 59> kLayout = {{
 // The window's 59 controls.
 using layout_rows::kLayout;
 
-static_assert(!FindLayoutError(kLayout).has_value(), "the layout cannot be built");
-
-// Stands where a table names a control the layout does not hold, so that the table does not
-// compile.
-void ControlMissingFromLayout();
-
-consteval void RequireLaidOut(ControlId control) {
-  for (const ControlSpec& row : kLayout) {
-    if (row.control.name == control.name && row.control.kind == control.kind) {
-      return;
-    }
-  }
-  ControlMissingFromLayout();
-}
-
-// A control of one of these kinds that the layout holds, as a table names it: any other control
-// does not compile.
+// A control of one of these kinds, as a table names it: one of another kind does not compile,
+// and one the layout lacks stops the window from being built, by name (FindControl).
 template <Kind... kKinds>
 struct InLayout {
   template <Kind kKind>
-  requires((kKind == kKinds) || ...) consteval InLayout(Control<kKind> control)
-      : name(control.name) {
-    RequireLaidOut(control);
-  }
+  requires((kKind == kKinds) || ...) constexpr InLayout(Control<kKind> control)
+      : name(control.name) {}
 
   std::string_view name;
 };

@@ -17,7 +17,7 @@ class MainWindow : public QWidget {
 
  public:
   // Builds the window hidden, with every control in its initial state and the export tips
-  // attached. Throws when a control of the layout is missing.
+  // attached.
   MainWindow();
   ~MainWindow() override;
 

@@ -22,8 +22,7 @@ T& WidgetProperties::Find(std::string_view control) const {
   const auto found = controls_.find(control);
   T* widget = found == controls_.end() ? nullptr : qobject_cast<T*>(found->second);
   if (widget == nullptr) {
-    qFatal("no control %.*s of kind %s", static_cast<int>(control.size()), control.data(),
-           T::staticMetaObject.className());
+    calculators::NoSuchControl(control, T::staticMetaObject.className());
   }
   return *widget;
 }

@@ -14,9 +14,8 @@ namespace shell {
 
 class WidgetProperties : public calculators::PropertyModel {
  public:
-  // Finds every control of the layout in the window; throws std::runtime_error when one is
-  // missing. Naming a control that is not there, or of the wrong kind, later is a fatal bug: it
-  // happens inside an operation, run by a click, which an exception must not leave.
+  // Finds every control of the layout in the window. A control that is not there, or not of the
+  // kind a property needs, ends the program (calculators::NoSuchControl).
   WidgetProperties(QWidget& window, std::span<const ControlSpec> layout);
 
   std::string Text(std::string_view control) const override;

@@ -4,20 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <string>
 
 namespace calculators {
 namespace {
 
-TEST(MemoryControlsTest, RefusesUnknownNamesAndMissingProperties) {
+TEST(MemoryControlsDeathTest, UnknownNamesAndMissingPropertiesAreFatal) {
   MemoryControls controls;
-  EXPECT_THROW(controls.Text("标签25"), std::invalid_argument);
-  EXPECT_THROW(controls.Text(controls::kSwapButton), std::invalid_argument);
-  EXPECT_THROW(controls.SetText("编辑框_补仓5", "1"), std::invalid_argument);
-  EXPECT_THROW(controls.Checked("单选框6"), std::invalid_argument);
-  EXPECT_THROW(controls.TextColor(controls::kProfitQuantityBox), std::invalid_argument);
-  EXPECT_THROW(controls.SetText(controls::kRate10Button, "x"), std::invalid_argument);
-  EXPECT_THROW(controls.SelectedIndex(controls::kLimitPriceBox), std::invalid_argument);
+  EXPECT_DEATH(controls.Text("标签25"), "标签25");
+  EXPECT_DEATH(controls.Text(controls::kSwapButton), std::string(controls::kSwapButton));
+  EXPECT_DEATH(controls.SetText("编辑框_补仓5", "1"), "编辑框_补仓5");
+  EXPECT_DEATH(controls.Checked("单选框6"), "单选框6");
+  EXPECT_DEATH(controls.TextColor(controls::kProfitQuantityBox),
+               std::string(controls::kProfitQuantityBox));
+  EXPECT_DEATH(controls.SetText(controls::kRate10Button, "x"),
+               std::string(controls::kRate10Button));
+  EXPECT_DEATH(controls.SelectedIndex(controls::kLimitPriceBox),
+               std::string(controls::kLimitPriceBox));
 }
 
 TEST(MemoryControlsTest, RadioClickUnchecksOnlyItsOwnGroup) {

@@ -22,6 +22,8 @@
 namespace shell {
 namespace {
 
+// The order the user meets pressing Tab, written out here rather than read from kTabOrder, so that
+// a changed table shows as a changed order.
 constexpr std::array<std::string_view, 26> kExpectedTabOrder = {
     controls::kLimitPriceBox,
     controls::kLimitCountBox,

@@ -9,16 +9,14 @@
 #include <QTest>
 #include <QTimer>
 #include <cfenv>
-#include <functional>
 #include <memory>
-#include <stdexcept>
+#include <new>
 #include <vector>
 
 #include "shell/platform_fpu.h"
 #include "shell/startup.h"
 #include "shell/window/find_control.h"
 #include "shell/window/layout.h"
-#include "tests/support/row_name.h"
 
 namespace shell {
 namespace {
@@ -37,28 +35,9 @@ class StartupTest : public ::testing::Test {
   std::vector<std::string> errors_;
 };
 
-TEST_F(StartupTest, AnUnreadableLayoutIsReportedBeforeAnyWindowIsBuilt) {
-  int windowsBuilt = 0;
-  seams_.layoutReadable = [] { return false; };
-  seams_.buildWindow = [&windowsBuilt] {
-    ++windowsBuilt;
-    return std::make_unique<MainWindow>();
-  };
-  EXPECT_EQ(RunWithApplication(seams_), -1);
-  EXPECT_EQ(errors_, std::vector<std::string>{"载入窗口模板数据段出错!"});
-  EXPECT_EQ(windowsBuilt, 0);
-}
-
-struct UnbuiltCase {
-  const char* name;
-  std::function<std::unique_ptr<MainWindow>()> build;
-};
-
-class UnbuiltWindowTest : public StartupTest, public ::testing::WithParamInterface<UnbuiltCase> {};
-
-TEST_P(UnbuiltWindowTest, IsReported) {
+TEST_F(StartupTest, AWindowThatCannotBeBuiltIsReportedAndTheLoopNeverRuns) {
   bool loopRan = false;
-  seams_.buildWindow = GetParam().build;
+  seams_.buildWindow = []() -> std::unique_ptr<MainWindow> { throw std::bad_alloc(); };
   seams_.runEventLoop = [&loopRan] {
     loopRan = true;
     return 0;
@@ -67,21 +46,6 @@ TEST_P(UnbuiltWindowTest, IsReported) {
   EXPECT_EQ(errors_, std::vector<std::string>{"载入启动窗口失败"});
   EXPECT_FALSE(loopRan);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Window, UnbuiltWindowTest,
-    ::testing::Values(UnbuiltCase{"construction_throws",
-                                  []() -> std::unique_ptr<MainWindow> {
-                                    throw std::runtime_error("no memory for it");
-                                  }},
-                      UnbuiltCase{"a_control_is_missing",
-                                  [] {
-                                    auto window = std::make_unique<MainWindow>();
-                                    delete &FindControl<QWidget>(*window,
-                                                                 controls::kAverageCostCaption);
-                                    return window;
-                                  }}),
-    testsupport::RowName<UnbuiltCase>);
 
 TEST_F(StartupTest, ShowsTheWindowCentredAndReturnsTheLoopsExitCode) {
   bool shownCentred = false;
@@ -166,47 +130,6 @@ TEST(FloatingPointEnvironmentTest, ResetGivesX87IntermediatesA64BitSignificand) 
   EXPECT_EQ(control & 0x3F, 0x3F) << "every x87 exception masked";
 }
 #endif
-
-TEST(LayoutCheckTest, FindsWhatMakesALayoutUnusable) {
-  struct Case {
-    const char* name;
-    std::vector<ControlSpec> rows;
-    const char* error;  // nullptr: usable
-  };
-  const ControlSpec frame{{"frame", Kind::GroupBox}, kWindow, {8, 8}, {100, 50}, ""};
-  const ControlSpec label{{"label", Kind::Label}, kWindow, {8, 8}, {40, 20}, "x"};
-  const Case cases[] = {
-      {"a control in an earlier frame",
-       {frame, {{"inside", Kind::Button}, {"frame"}, {1, 1}, {10, 10}, ""}},
-       nullptr},
-      {"a name twice", {label, label}, "label is named twice"},
-      {"an empty name", {{{"", Kind::Label}, kWindow, {0, 0}, {1, 1}, ""}}, "without a name"},
-      {"an unknown parent",
-       {{{"orphan", Kind::Label}, {"nowhere"}, {0, 0}, {1, 1}, ""}},
-       "orphan lies in nowhere"},
-      {"a parent that is no frame",
-       {label, {{"inside", Kind::Button}, {"label"}, {1, 1}, {10, 10}, ""}},
-       "inside lies in label"},
-      {"a frame built after its child",
-       {{{"inside", Kind::Button}, {"frame"}, {1, 1}, {10, 10}, ""}, frame},
-       "inside lies in frame"},
-      {"no width", {{{"flat", Kind::Label}, kWindow, {0, 0}, {0, 10}, ""}}, "flat has an empty"},
-      {"negative height",
-       {{{"flat", Kind::Label}, kWindow, {0, 0}, {10, -1}, ""}},
-       "flat has an empty"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::optional<LayoutError> error = FindLayoutError(c.rows);
-    if (c.error == nullptr) {
-      EXPECT_FALSE(error.has_value()) << error->Message();
-    } else {
-      ASSERT_TRUE(error.has_value());
-      const std::string message = error->Message();
-      EXPECT_NE(message.find(c.error), std::string::npos) << message;
-    }
-  }
-}
 
 }  // namespace
 }  // namespace shell

@@ -2,7 +2,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -86,32 +85,17 @@ TEST_F(WidgetPropertiesTest, TheComboBoxStartsWithItsFirstItemSelected) {
   EXPECT_EQ(Properties().SelectedIndex(controls::kDirectionBox), 0);
 }
 
-TEST_F(WidgetPropertiesTest, AWindowWithoutAControlOfTheLayoutIsRefused) {
-  delete Control<QWidget>(controls::kPositionClearButton);
-  EXPECT_THROW(WidgetProperties(Window(), kLayout), std::runtime_error);
-}
-
 using WidgetPropertiesDeathTest = WidgetPropertiesTest;
 
-// A pattern for the name as Qt writes it to standard error: in the system's 8-bit encoding, which
-// on Windows need not hold Chinese (it writes "?" then), with the pattern characters escaped.
-std::string InFatalMessage(std::string_view name) {
-  std::string pattern;
-  for (const char c : FromUtf8(name).toLocal8Bit()) {
-    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) {
-      pattern += '\\';
-    }
-    pattern += c;
-  }
-  return pattern;
-}
-
+// The names hold no character that a death test's pattern reads specially.
 TEST_F(WidgetPropertiesDeathTest, NamingAControlThatIsNotThereIsFatal) {
-  EXPECT_DEATH(Properties().Text("编辑框盈亏计算3"), InFatalMessage("编辑框盈亏计算3"));
+  EXPECT_DEATH(Properties().Text("编辑框盈亏计算3"), "编辑框盈亏计算3");
   EXPECT_DEATH(Properties().Checked(controls::kPositionTitle),
-               InFatalMessage(controls::kPositionTitle));
+               std::string(controls::kPositionTitle));
   EXPECT_DEATH(Properties().SetTextColor(controls::kHoldingQuantityBox, 0),
-               InFatalMessage(controls::kHoldingQuantityBox));
+               std::string(controls::kHoldingQuantityBox));
+  delete Control<QWidget>(controls::kPositionClearButton);
+  EXPECT_DEATH(WidgetProperties(Window(), kLayout), std::string(controls::kPositionClearButton));
 }
 
 }  // namespace

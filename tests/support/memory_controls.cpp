@@ -1,7 +1,5 @@
 #include "tests/support/memory_controls.h"
 
-#include <stdexcept>
-
 #include "shell/window/layout.h"
 
 namespace calculators {
@@ -34,10 +32,10 @@ template <typename Self>
 auto& MemoryControls::Find(Self& self, std::string_view name, Property property) {
   const auto found = self.controls_.find(name);
   if (found == self.controls_.end()) {
-    throw std::invalid_argument("unknown control " + std::string(name));
+    NoSuchControl(name, "control");
   }
   if (!Has(found->second.kind, property)) {
-    throw std::invalid_argument("control " + std::string(name) + " lacks the property asked for");
+    NoSuchControl(name, "control with that property");
   }
   return found->second;
 }

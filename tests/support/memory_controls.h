@@ -1,8 +1,8 @@
 // The controls of the main window held in memory, built from the window's layout in their initial
 // state, for running the operations without a window.
 //
-// A name the layout does not hold, or a property the control's kind does not have, throws
-// std::invalid_argument, so a wrong name cannot pass unnoticed.
+// A name the layout does not hold, or a property the control's kind does not have, ends the
+// program as it does in the window (NoSuchControl), so a wrong name cannot pass unnoticed.
 #pragma once
 
 #include <functional>

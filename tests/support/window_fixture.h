@@ -22,7 +22,7 @@ class WindowTest : public ::testing::Test {
 
   MainWindow& Window() { return *window_; }
 
-  // The control with this layout name; fails the test (by throwing) when there is none of type T.
+  // The control of type T with this layout name; naming one that is not there ends the program.
   template <class T>
   T* Control(std::string_view name) {
     return &FindControl<T>(*window_, name);
