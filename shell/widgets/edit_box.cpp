@@ -139,7 +139,8 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
   const QString commit = TypeableText(rule_, event->commitString());
   // A commit that ends the composing goes in as a paste would, so that a long one costs no more;
   // the line edit only closes the composing.
-  const bool pasted = event->preeditString().isEmpty() && event->replacementLength() == 0;
+  const bool pasted =
+      !commit.isEmpty() && event->preeditString().isEmpty() && event->replacementLength() == 0;
   typeable.setCommitString(pasted ? QString() : commit, event->replacementStart(),
                            event->replacementLength());
   QLineEdit::inputMethodEvent(&typeable);

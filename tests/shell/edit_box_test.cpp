@@ -149,6 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CommitCase{"read_only_takes_nothing", InputRule::ReadOnly, "12", ""}),
     testsupport::RowName<CommitCase>);
 
+// An input method sends events that commit nothing, some with every character dropped and some
+// empty (Wayland's text input does on focus changes); like a dropped key, they leave a selection.
+TEST_F(EditBoxTest, CommitOfNothingTypeableLeavesTheSelection) {
+  for (const char* commit : {"", "涨停"}) {
+    SCOPED_TRACE(commit);
+    Type(*decimal_, "12");
+    decimal_->selectAll();
+    Commit(*decimal_, QString::fromUtf8(commit));
+    EXPECT_EQ(Utf8(decimal_->text()), "12");
+    decimal_->clear();
+  }
+}
+
 // An input method's preedit is filtered too; its attributes must then point into what is left.
 struct PreeditCase {
   const char* name;
