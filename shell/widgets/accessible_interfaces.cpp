@@ -201,9 +201,12 @@ class AccessibleEditBox : public QAccessibleWidget, public QAccessibleTextInterf
   EditBox& box() const { return *static_cast<EditBox*>(widget()); }
 };
 
+// A push button, or a radio box: Qt calls a checkable button that is not auto-exclusive a check
+// box, but these keep their groups themselves, by parent, and are radio buttons to the user.
 class AccessibleButton : public QAccessibleWidget {
  public:
-  explicit AccessibleButton(Button* button) : QAccessibleWidget(button, QAccessible::Button) {}
+  AccessibleButton(QAbstractButton* button, QAccessible::Role role)
+      : QAccessibleWidget(button, role) {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -214,7 +217,12 @@ class AccessibleButton : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.pressed = button().isDown();
+    if (button().isCheckable()) {
+      state.checkable = true;
+      state.checked = button().isChecked();
+    } else {
+      state.pressed = button().isDown();
+    }
     return state;
   }
 
@@ -231,43 +239,7 @@ class AccessibleButton : public QAccessibleWidget {
   }
 
  private:
-  Button& button() const { return *static_cast<Button*>(widget()); }
-};
-
-// Qt calls a checkable button that is not auto-exclusive a check box; these keep their groups
-// themselves, by parent, and are radio buttons to the user.
-class AccessibleRadioBox : public QAccessibleWidget {
- public:
-  explicit AccessibleRadioBox(RadioBox* box) : QAccessibleWidget(box, QAccessible::RadioButton) {}
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      return box().text();
-    }
-    return QAccessibleWidget::text(kind);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.checkable = true;
-    state.checked = box().isChecked();
-    return state;
-  }
-
-  QStringList actionNames() const override {
-    return QAccessibleWidget::actionNames() << pressAction();
-  }
-
-  void doAction(const QString& action) override {
-    if (action == pressAction()) {
-      box().click();
-    } else {
-      QAccessibleWidget::doAction(action);
-    }
-  }
-
- private:
-  RadioBox& box() const { return *static_cast<RadioBox*>(widget()); }
+  QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
 // A tip provider has no body; to a screen reader it would be an unnamed pane. The window and the
@@ -330,13 +302,13 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
     return new Held<AccessibleEditBox>(box);
   }
   if (auto* button = qobject_cast<Button*>(object)) {
-    return new Held<AccessibleButton>(button);
+    return new Held<AccessibleButton>(button, QAccessible::Button);
   }
   if (auto* box = qobject_cast<ComboBox*>(object)) {
     return new Held<AccessibleComboBox>(box);
   }
   if (auto* box = qobject_cast<RadioBox*>(object)) {
-    return new Held<AccessibleRadioBox>(box);
+    return new Held<AccessibleButton>(box, QAccessible::RadioButton);
   }
   if (auto* window = qobject_cast<MainWindow*>(object)) {
     // A window, so that screen readers announce its title when it becomes active.
