@@ -24,12 +24,14 @@ windows_qt_prefix=$windows_cache_dir/qt-6.4.2-mingw-static
 # Written last, so that an interrupted Qt build is never taken for a finished one.
 windows_qt_stamp=$windows_qt_prefix/parvell-qt-complete
 
-# Optimised, with assertions kept.
-ordinary_flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2)
+# Optimised, with assertions kept; the benchmarks only where asked for (./test --all), also in a
+# tree that had them.
+ordinary_flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DPARVELL_BENCHMARKS=OFF)
 # -O1 keeps the sanitized tests quick while the stack traces stay readable.
 asan_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DPARVELL_SANITIZE=ON)
-# The calculators' intermediates from SoftExtended, as on platforms without the x87 unit.
-soft_flags=("${ordinary_flags[@]}" -DPARVELL_SOFTWARE_EXTENDED=ON)
+# The calculators' intermediates from SoftExtended, as on platforms without the x87 unit: the
+# number rules, the calculators and their tests, which are all that it changes.
+soft_flags=("${ordinary_flags[@]}" -DPARVELL_SOFTWARE_EXTENDED=ON -DPARVELL_GUI=OFF)
 # 64-bit ARM, where long double has no 64-bit significand: the number rules, the calculators and
 # their tests, with the GoogleTest that build_arm_googletest makes.
 arm_googletest=$arm_build_dir/googletest
