@@ -11,6 +11,10 @@ set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_LIST_DIR}/windows/parvell.ico")
 set(CPACK_NSIS_MUI_UNIICON "${CMAKE_CURRENT_LIST_DIR}/windows/parvell.ico")
 set(CPACK_NSIS_INSTALLED_ICON_NAME parvell.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
+# The values below reach the NSIS script as written here, quotes and backslashes included.
+set(CPACK_VERBATIM_VARIABLES ON)
 # A 64-bit installer, as the program is, and a Unicode one: the generated script is UTF-8, and an
 # ANSI installer would mangle the Chinese names.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# What Parvell stored for the user (QSettings: whether the window stays on top) goes with it.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[DeleteRegKey HKCU "Software\Parvell"]])

@@ -9,6 +9,9 @@
 #include "shell/widgets/accessible_interfaces.h"
 #include "shell/window/find_control.h"
 #include "shell/window/layout.h"
+#ifdef Q_OS_WIN
+#include "shell/windows/always_on_top.h"
+#endif
 
 // The translation lives in the shell library's resources, which a static library has to register
 // itself.
@@ -71,6 +74,9 @@ int Run(int argc, char* argv[]) {
 
 int Run(int argc, char* argv[], const StartupSeams& seams) {
   QApplication app(argc, argv);
+  // Where QSettings keeps what the user chose: on Windows HKCU\Software\Parvell, which the
+  // uninstaller removes. Tests with an application of their own choose a scope of their own.
+  QCoreApplication::setOrganizationName(QStringLiteral("Parvell"));
   return RunWithApplication(seams);
 }
 
@@ -90,6 +96,9 @@ int RunWithApplication(const StartupSeams& seams) {
     reportFatalError(QString::fromUtf8(kWindowNotBuilt));
     return kFatalExitCode;
   }
+#ifdef Q_OS_WIN
+  AddAlwaysOnTopItem(*window);
+#endif
   window->CenterOnScreen();
   window->show();
   return seams.runEventLoop ? seams.runEventLoop() : QApplication::exec();

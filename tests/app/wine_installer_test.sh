@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows installer silently under Wine, checks what it installed (the program, its
 # Start-menu entry in Chinese, the uninstaller and its entry in Programs and Features), then
-# uninstalls silently and checks that nothing is left.
+# uninstalls silently and checks that nothing is left, what the program stored for the user
+# included.
 #
 #   wine_installer_test.sh WINE_RUN INSTALLER_EXE
 # WINEPREFIX names the Wine prefix (packaging/windows/wine-prefix makes one).
@@ -9,6 +10,8 @@ set -euo pipefail
 
 wine_run=$1 installer=$2
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Parvell'
+# Where QSettings keeps the user's choices (the organisation start-up sets).
+settings_key='HKCU\Software\Parvell'
 drive_c=$WINEPREFIX/drive_c
 installed=(
   "Program Files/Parvell/parvell.exe"
@@ -40,6 +43,9 @@ done
 name=$(entry_name)
 [[ $name == "Parvell 股票计算器 0.7.3" ]] || fail "the uninstall entry is named '$name'"
 echo "ok: the uninstall entry '$name'"
+# As the program stores "窗口置顶(&T)" once the user has picked it.
+"$wine_run" reg add "$settings_key\\parvell\\window" /v alwaysOnTop /d true /f >/dev/null 2>&1 ||
+  fail "cannot store a setting as the program does"
 
 "$wine_run" 'C:\Program Files\Parvell\Uninstall.exe' /S || fail "the uninstaller failed"
 # It runs a copy of itself from the temporary folder, which removes the files after it returns.
@@ -51,4 +57,5 @@ for file in "${installed[@]}"; do
   [[ ! -e $drive_c/$file ]] || fail "the uninstaller left C:/$file"
 done
 [[ -z $(entry_name) ]] || fail "the uninstall entry is left"
+! "$wine_run" reg query "$settings_key" >/dev/null 2>&1 || fail "the uninstaller left $settings_key"
 echo "ok: uninstalled"

@@ -1,0 +1,85 @@
+// The system menu's "窗口置顶(&T)" on the windows platform under Wine: picked, as Windows reports
+// a system menu choice, it puts the window above all others, and the next start does the same.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <QSettings>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "shell/window/main_window.h"
+#include "shell/windows/always_on_top.h"
+
+namespace shell {
+namespace {
+
+class AlwaysOnTopTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QSettings().remove(kAlwaysOnTopKey); }
+  void TearDown() override { QSettings().remove(kAlwaysOnTopKey); }
+
+  // A start of the program as far as the item goes: a window with the item, shown.
+  static std::unique_ptr<MainWindow> Start() {
+    auto window = std::make_unique<MainWindow>();
+    AddAlwaysOnTopItem(*window);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+  }
+
+  static HWND Handle(const MainWindow& window) { return reinterpret_cast<HWND>(window.winId()); }
+  static HMENU SystemMenu(const MainWindow& window) { return GetSystemMenu(Handle(window), FALSE); }
+
+  static void Pick(const MainWindow& window) {
+    SendMessageW(Handle(window), WM_SYSCOMMAND, kAlwaysOnTopCommand, 0);
+  }
+
+  static bool OnTop(const MainWindow& window) {
+    return (GetWindowLongW(Handle(window), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  }
+  static bool Checked(const MainWindow& window) {
+    return (GetMenuState(SystemMenu(window), kAlwaysOnTopCommand, MF_BYCOMMAND) & MF_CHECKED) != 0;
+  }
+  static QVariant Stored() { return QSettings().value(kAlwaysOnTopKey); }
+};
+
+TEST_F(AlwaysOnTopTest, TheSystemMenuEndsWithASeparatorAndTheItem) {
+  const std::unique_ptr<MainWindow> window = Start();
+  HMENU menu = SystemMenu(*window);
+  const int count = GetMenuItemCount(menu);
+  ASSERT_GE(count, 2);
+  EXPECT_EQ(GetMenuItemID(menu, count - 1), kAlwaysOnTopCommand);
+  EXPECT_TRUE(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR);
+  wchar_t text[64] = {};
+  GetMenuStringW(menu, kAlwaysOnTopCommand, text, 64, MF_BYCOMMAND);
+  EXPECT_EQ(std::wstring(text), L"窗口置顶(&T)");
+  EXPECT_FALSE(Checked(*window));
+  EXPECT_FALSE(OnTop(*window));
+  EXPECT_FALSE(Stored().isValid()) << "nothing is stored before the user picks the item";
+}
+
+TEST_F(AlwaysOnTopTest, PickingTheItemTogglesTopmostAndTheNextStartRestoresIt) {
+  {
+    const std::unique_ptr<MainWindow> window = Start();
+    Pick(*window);
+    EXPECT_TRUE(OnTop(*window));
+    EXPECT_TRUE(Checked(*window));
+    EXPECT_EQ(Stored(), QVariant(true));
+  }
+  {
+    const std::unique_ptr<MainWindow> window = Start();
+    EXPECT_TRUE(OnTop(*window));
+    EXPECT_TRUE(Checked(*window));
+    Pick(*window);
+    EXPECT_FALSE(OnTop(*window));
+    EXPECT_FALSE(Checked(*window));
+    EXPECT_EQ(Stored(), QVariant(false));
+  }
+  const std::unique_ptr<MainWindow> window = Start();
+  EXPECT_FALSE(OnTop(*window));
+  EXPECT_FALSE(Checked(*window));
+}
+
+}  // namespace
+}  // namespace shell
