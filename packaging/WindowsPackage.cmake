@@ -14,7 +14,15 @@ set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
 # The values below reach the NSIS script as written here, quotes and backslashes included.
 set(CPACK_VERBATIM_VARIABLES ON)
 # A 64-bit installer, as the program is, and a Unicode one: the generated script is UTF-8, and an
-# ANSI installer would mangle the Chinese names.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# ANSI installer would mangle the Chinese names. The uninstaller, once made, and the installer are
+# signed where packaging/windows/build was given a certificate (packaging/windows/sign).
+set(_parvell_sign "${CMAKE_CURRENT_LIST_DIR}/windows/sign")
+set(CPACK_NSIS_DEFINES [=[Target amd64-unicode
+!uninstfinalize '"@SIGN@" "%1"' = 0
+!finalize '"@SIGN@" "%1"' = 0]=])
+string(REPLACE "@SIGN@" "${_parvell_sign}" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
 # What Parvell stored for the user (QSettings: whether the window stays on top) goes with it.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[DeleteRegKey HKCU "Software\Parvell"]])
+# parvell.exe is stripped when it is linked and signed before it is packed: stripping it again
+# would break the signature.
+set(CPACK_STRIP_FILES OFF)
