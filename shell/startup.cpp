@@ -11,6 +11,7 @@
 #include "shell/window/layout.h"
 #ifdef Q_OS_WIN
 #include "shell/windows/always_on_top.h"
+#include "shell/windows/built_in_plugins.h"
 #endif
 
 // The translation lives in the shell library's resources, which a static library has to register
@@ -73,6 +74,9 @@ int Run(int argc, char* argv[]) {
 }
 
 int Run(int argc, char* argv[], const StartupSeams& seams) {
+#if defined(Q_OS_WIN) && defined(QT_STATIC)
+  UseOnlyBuiltInPlugins();
+#endif
   QApplication app(argc, argv);
   // Where QSettings keeps what the user chose: on Windows HKCU\Software\Parvell, which the
   // uninstaller removes. Tests with an application of their own choose a scope of their own.
