@@ -5,6 +5,9 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Parvell)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Parvell)
 set(CPACK_PACKAGE_EXECUTABLES parvell "Parvell 股票计算器")
+# Where the Start-menu entry looks for parvell.exe: the top of the install folder (Install.cmake),
+# not CPack's default bin\.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "Parvell 股票计算器")
 set(CPACK_NSIS_DISPLAY_NAME "Parvell 股票计算器 ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_LIST_DIR}/windows/parvell.ico")

@@ -43,10 +43,11 @@ cp "$parvell" "$work/parvell.exe"
 "$sign" "$work/parvell.exe" || fail "sign failed"
 expect_signed "$work/parvell.exe" parvell.exe
 
-# The installer made again from cpack's script, written into the test's folder.
+# The installer made again from cpack's script, written into the test's folder; the script names
+# its other files relative to its own folder.
 sed "s|^\\( *\\)OutFile .*|\\1OutFile \"$work/installer.exe\"|" "$nsis_script" >"$work/project.nsi"
-makensis -V2 "$work/project.nsi" >"$work/makensis.log" 2>&1 ||
-  { cat "$work/makensis.log" >&2; fail "makensis failed"; }
+(cd "$(dirname "$nsis_script")" && makensis -NOCD -V2 "$work/project.nsi") >"$work/makensis.log" 2>&1 ||
+  { tail -n 20 "$work/makensis.log" >&2; fail "makensis failed"; }
 expect_signed "$work/installer.exe" "the installer"
 
 # The uninstaller exists only once the installer has written it.
