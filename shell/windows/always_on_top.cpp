@@ -45,7 +45,7 @@ class AlwaysOnTopItem : public QObject, public QAbstractNativeEventFilter {
     SetWindowPos(window_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CheckMenuItem(GetSystemMenu(window_, FALSE), kAlwaysOnTopCommand,
-                  MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED));
+                  static_cast<UINT>(MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED)));
   }
 
   HWND window_;

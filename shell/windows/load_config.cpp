@@ -8,13 +8,21 @@
 // does not.
 #include <windows.h>
 
+namespace {
+
+constexpr IMAGE_LOAD_CONFIG_DIRECTORY64 LoadConfig() {
+  IMAGE_LOAD_CONFIG_DIRECTORY64 config{};
+  config.Size = sizeof config;
+  // DependentLoadFlags: the field's name in the Windows SDK; MinGW's header still calls it
+  // Reserved1.
+  config.Reserved1 = LOAD_LIBRARY_SEARCH_SYSTEM32;
+  return config;
+}
+
+}  // namespace
+
 extern "C" {
 extern const IMAGE_LOAD_CONFIG_DIRECTORY64 _load_config_used;
-__attribute__((
-    section(".ldcfg"))) constinit const IMAGE_LOAD_CONFIG_DIRECTORY64 _load_config_used = {
-    .Size = sizeof(IMAGE_LOAD_CONFIG_DIRECTORY64),
-    // DependentLoadFlags: the field's name in the Windows SDK; MinGW's header still calls
-    // it Reserved1.
-    .Reserved1 = LOAD_LIBRARY_SEARCH_SYSTEM32,
-};
+__attribute__((section(".ldcfg"))) constinit const IMAGE_LOAD_CONFIG_DIRECTORY64 _load_config_used =
+    LoadConfig();
 }

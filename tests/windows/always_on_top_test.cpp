@@ -50,7 +50,7 @@ TEST_F(AlwaysOnTopTest, TheSystemMenuEndsWithASeparatorAndTheItem) {
   const int count = GetMenuItemCount(menu);
   ASSERT_GE(count, 2);
   EXPECT_EQ(GetMenuItemID(menu, count - 1), kAlwaysOnTopCommand);
-  EXPECT_TRUE(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_TRUE(GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR);
   wchar_t text[64] = {};
   GetMenuStringW(menu, kAlwaysOnTopCommand, text, 64, MF_BYCOMMAND);
   EXPECT_EQ(std::wstring(text), L"窗口置顶(&T)");
