@@ -9,8 +9,9 @@
 namespace shell {
 namespace {
 
-// Handles the item's command for one window: WM_SYSCOMMAND arrives as a native message, before Qt
-// would pass it on to the default window procedure.
+// Handles the item's command for one window. The system posts WM_SYSCOMMAND once the user has
+// picked the item, and the application's native event filters see posted messages before they
+// are dispatched, so the default window procedure never gets the unknown command.
 class AlwaysOnTopItem : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit AlwaysOnTopItem(QWidget& window)

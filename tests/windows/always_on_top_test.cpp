@@ -1,5 +1,5 @@
 // The system menu's "窗口置顶(&T)" on the windows platform under Wine: picked, as Windows reports
-// a system menu choice, it puts the window above all others, and the next start does the same.
+// a system menu pick, it puts the window above all others, and the next start does the same.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -31,8 +31,12 @@ class AlwaysOnTopTest : public ::testing::Test {
   static HWND Handle(const MainWindow& window) { return reinterpret_cast<HWND>(window.winId()); }
   static HMENU SystemMenu(const MainWindow& window) { return GetSystemMenu(Handle(window), FALSE); }
 
-  static void Pick(const MainWindow& window) {
-    SendMessageW(Handle(window), WM_SYSCOMMAND, kAlwaysOnTopCommand, 0);
+  // As the system menu reports a pick: it posts WM_SYSCOMMAND once the menu has closed. Whether
+  // the window's place changed.
+  static bool Pick(const MainWindow& window) {
+    const bool before = OnTop(window);
+    PostMessageW(Handle(window), WM_SYSCOMMAND, kAlwaysOnTopCommand, 0);
+    return QTest::qWaitFor([&window, before] { return OnTop(window) != before; });
   }
 
   static bool OnTop(const MainWindow& window) {
@@ -62,7 +66,7 @@ TEST_F(AlwaysOnTopTest, TheSystemMenuEndsWithASeparatorAndTheItem) {
 TEST_F(AlwaysOnTopTest, PickingTheItemTogglesTopmostAndTheNextStartRestoresIt) {
   {
     const std::unique_ptr<MainWindow> window = Start();
-    Pick(*window);
+    EXPECT_TRUE(Pick(*window));
     EXPECT_TRUE(OnTop(*window));
     EXPECT_TRUE(Checked(*window));
     EXPECT_EQ(Stored(), QVariant(true));
@@ -71,7 +75,7 @@ TEST_F(AlwaysOnTopTest, PickingTheItemTogglesTopmostAndTheNextStartRestoresIt) {
     const std::unique_ptr<MainWindow> window = Start();
     EXPECT_TRUE(OnTop(*window));
     EXPECT_TRUE(Checked(*window));
-    Pick(*window);
+    EXPECT_TRUE(Pick(*window));
     EXPECT_FALSE(OnTop(*window));
     EXPECT_FALSE(Checked(*window));
     EXPECT_EQ(Stored(), QVariant(false));
