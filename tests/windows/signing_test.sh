@@ -32,14 +32,16 @@ openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/certificate.pem" \
   -passin pass:test-password -passout pass:test-password -out "$work/signing.p12" ||
   fail "cannot make a PKCS#12 file"
 
-cp "$parvell" "$work/unsigned.exe"
-env -u PARVELL_SIGN_PKCS12 "$sign" "$work/unsigned.exe" || fail "sign failed without a certificate"
-cmp -s "$parvell" "$work/unsigned.exe" || fail "sign changed parvell.exe without a certificate"
-! osslsigncode verify -in "$work/unsigned.exe" >/dev/null 2>&1 || fail "parvell.exe came signed"
+# The program as the link left it: the build may have signed it with the release certificate.
+osslsigncode remove-signature -in "$parvell" -out "$work/unsigned.exe" >/dev/null 2>&1 ||
+  cp "$parvell" "$work/unsigned.exe"
+cp "$work/unsigned.exe" "$work/without-key.exe"
+env -u PARVELL_SIGN_PKCS12 "$sign" "$work/without-key.exe" || fail "sign failed without a certificate"
+cmp -s "$work/unsigned.exe" "$work/without-key.exe" || fail "sign changed parvell.exe without a certificate"
 echo "ok: without a certificate nothing is signed"
 
 export PARVELL_SIGN_PKCS12=$work/signing.p12 PARVELL_SIGN_PASSWORD=test-password
-cp "$parvell" "$work/parvell.exe"
+cp "$work/unsigned.exe" "$work/parvell.exe"
 "$sign" "$work/parvell.exe" || fail "sign failed"
 expect_signed "$work/parvell.exe" parvell.exe
 
