@@ -7,7 +7,9 @@ of Debian 12 leaves the directory empty, so Windows would never see the structur
 import struct
 import sys
 
-from pe_image import DIRECTORY_LOAD_CONFIG, PeImage
+# Nothing compiled left in the source tree.
+sys.dont_write_bytecode = True
+from pe_image import DIRECTORY_LOAD_CONFIG, PeImage  # noqa: E402
 
 SECTION = ".ldcfg"
 

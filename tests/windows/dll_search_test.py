@@ -10,6 +10,8 @@ import os
 import re
 import sys
 
+# Nothing compiled left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../packaging/windows"))
 from pe_image import LOAD_LIBRARY_SEARCH_SYSTEM32, RESOURCE_MANIFEST, PeImage  # noqa: E402
 

@@ -5,6 +5,8 @@ import os
 import sys
 import xml.etree.ElementTree as ElementTree
 
+# Nothing compiled left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../packaging/windows"))
 from pe_image import RESOURCE_MANIFEST, RESOURCE_VERSION, PeImage, version_strings  # noqa: E402
 
