@@ -24,8 +24,6 @@ set(CPACK_NSIS_DEFINES [=[Target amd64-unicode
 !uninstfinalize '"@SIGN@" "%1"' = 0
 !finalize '"@SIGN@" "%1"' = 0]=])
 string(REPLACE "@SIGN@" "${_parvell_sign}" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
-# What Parvell stored for the user (QSettings: whether the window stays on top) goes with it.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[DeleteRegKey HKCU "Software\Parvell"]])
 # parvell.exe is stripped when it is linked and signed before it is packed: stripping it again
 # would break the signature.
 set(CPACK_STRIP_FILES OFF)

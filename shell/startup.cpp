@@ -78,9 +78,6 @@ int Run(int argc, char* argv[], const StartupSeams& seams) {
   UseOnlyBuiltInPlugins();
 #endif
   QApplication app(argc, argv);
-  // Where QSettings keeps what the user chose: on Windows HKCU\Software\Parvell, which the
-  // uninstaller removes. Tests with an application of their own choose a scope of their own.
-  QCoreApplication::setOrganizationName(QStringLiteral("Parvell"));
   return RunWithApplication(seams);
 }
 

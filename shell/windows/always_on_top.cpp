@@ -4,7 +4,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace shell {
 namespace {
@@ -19,7 +18,6 @@ class AlwaysOnTopItem : public QObject, public QAbstractNativeEventFilter {
     HMENU menu = GetSystemMenu(window_, FALSE);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kAlwaysOnTopCommand, kAlwaysOnTopText);
-    Apply(QSettings().value(kAlwaysOnTopKey, false).toBool());
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
   ~AlwaysOnTopItem() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -34,7 +32,6 @@ class AlwaysOnTopItem : public QObject, public QAbstractNativeEventFilter {
     }
     const bool onTop = (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0;
     Apply(onTop);
-    QSettings().setValue(kAlwaysOnTopKey, onTop);
     *result = 0;
     return true;
   }

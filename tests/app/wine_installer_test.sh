@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Windows installer silently under Wine, checks what it installed (the program, its
 # Start-menu entry in Chinese, the uninstaller and its entry in Programs and Features), then
-# uninstalls silently and checks that nothing is left, what the program stored for the user
-# included.
+# uninstalls silently and checks that nothing is left.
 #
 #   wine_installer_test.sh WINE_RUN INSTALLER_EXE
 # WINEPREFIX names the Wine prefix (packaging/windows/wine-prefix makes one).
@@ -10,8 +9,6 @@ set -euo pipefail
 
 wine_run=$1 installer=$2
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Parvell'
-# Where QSettings keeps the user's choices (the organisation start-up sets).
-settings_key='HKCU\Software\Parvell'
 drive_c=$WINEPREFIX/drive_c
 installed=(
   "Program Files/Parvell/parvell.exe"
@@ -49,9 +46,6 @@ echo "ok: the Start-menu entry starts $target"
 name=$(entry_name)
 [[ $name == "Parvell 股票计算器 0.7.3" ]] || fail "the uninstall entry is named '$name'"
 echo "ok: the uninstall entry '$name'"
-# As the program stores "窗口置顶(&T)" once the user has picked it.
-"$wine_run" reg add "$settings_key\\parvell\\window" /v alwaysOnTop /d true /f >/dev/null 2>&1 ||
-  fail "cannot store a setting as the program does"
 
 "$wine_run" 'C:\Program Files\Parvell\Uninstall.exe' /S || fail "the uninstaller failed"
 # It runs a copy of itself from the temporary folder, which removes the files after it returns.
@@ -63,5 +57,4 @@ for file in "${installed[@]}"; do
   [[ ! -e $drive_c/$file ]] || fail "the uninstaller left C:/$file"
 done
 [[ -z $(entry_name) ]] || fail "the uninstall entry is left"
-! "$wine_run" reg query "$settings_key" >/dev/null 2>&1 || fail "the uninstaller left $settings_key"
 echo "ok: uninstalled"

@@ -13,8 +13,6 @@ int main(int argc, char* argv[]) {
   // them from standard error.
   qputenv("QT_FORCE_STDERR_LOGGING", "1");
   QApplication app(argc, argv);
-  // What the window stores for the user (QSettings), apart from the program's own.
-  QCoreApplication::setOrganizationName(QStringLiteral("Parvell tests"));
   shell::InstallAccessibleInterfaces();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

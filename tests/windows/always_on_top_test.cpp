@@ -1,9 +1,9 @@
 // The system menu's "窗口置顶(&T)" on the windows platform under Wine: picked, as Windows reports
-// a system menu pick, it puts the window above all others, and the next start does the same.
+// a system menu pick, it puts the window above all others; picked again, no longer. Nothing is
+// kept: the next start begins unchecked.
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <QSettings>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -16,9 +16,6 @@ namespace {
 
 class AlwaysOnTopTest : public ::testing::Test {
  protected:
-  void SetUp() override { QSettings().remove(kAlwaysOnTopKey); }
-  void TearDown() override { QSettings().remove(kAlwaysOnTopKey); }
-
   // A start of the program as far as the item goes: a window with the item, shown.
   static std::unique_ptr<MainWindow> Start() {
     auto window = std::make_unique<MainWindow>();
@@ -45,7 +42,6 @@ class AlwaysOnTopTest : public ::testing::Test {
   static bool Checked(const MainWindow& window) {
     return (GetMenuState(SystemMenu(window), kAlwaysOnTopCommand, MF_BYCOMMAND) & MF_CHECKED) != 0;
   }
-  static QVariant Stored() { return QSettings().value(kAlwaysOnTopKey); }
 };
 
 TEST_F(AlwaysOnTopTest, TheSystemMenuEndsWithASeparatorAndTheItem) {
@@ -60,25 +56,18 @@ TEST_F(AlwaysOnTopTest, TheSystemMenuEndsWithASeparatorAndTheItem) {
   EXPECT_EQ(std::wstring(text), L"窗口置顶(&T)");
   EXPECT_FALSE(Checked(*window));
   EXPECT_FALSE(OnTop(*window));
-  EXPECT_FALSE(Stored().isValid()) << "nothing is stored before the user picks the item";
 }
 
-TEST_F(AlwaysOnTopTest, PickingTheItemTogglesTopmostAndTheNextStartRestoresIt) {
+TEST_F(AlwaysOnTopTest, PickingTheItemTogglesTopmostAndTheNextStartBeginsUnchecked) {
   {
     const std::unique_ptr<MainWindow> window = Start();
     EXPECT_TRUE(Pick(*window));
-    EXPECT_TRUE(OnTop(*window));
-    EXPECT_TRUE(Checked(*window));
-    EXPECT_EQ(Stored(), QVariant(true));
-  }
-  {
-    const std::unique_ptr<MainWindow> window = Start();
     EXPECT_TRUE(OnTop(*window));
     EXPECT_TRUE(Checked(*window));
     EXPECT_TRUE(Pick(*window));
     EXPECT_FALSE(OnTop(*window));
     EXPECT_FALSE(Checked(*window));
-    EXPECT_EQ(Stored(), QVariant(false));
+    EXPECT_TRUE(Pick(*window));
   }
   const std::unique_ptr<MainWindow> window = Start();
   EXPECT_FALSE(OnTop(*window));
