@@ -2,6 +2,8 @@
 # bundle rather than from the window.
 if(WIN32)
   set(PARVELL_ICO "${CMAKE_CURRENT_LIST_DIR}/windows/parvell.ico")
+  set(PARVELL_MANIFEST "${CMAKE_CURRENT_BINARY_DIR}/parvell.manifest")
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/windows/parvell.manifest" parvell.manifest @ONLY)
   configure_file("${CMAKE_CURRENT_LIST_DIR}/windows/parvell.rc.in" parvell.rc @ONLY)
   target_sources(parvell PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/parvell.rc")
 elseif(APPLE)

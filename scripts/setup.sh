@@ -20,7 +20,11 @@ arm_build_dir=$(build_folder "${PARVELL_ARM_BUILD_DIR:-build-arm64}")
 # keeps outside the tree; deleting the cache folder makes the next Windows build start afresh.
 windows_build_dir=$(build_folder "${PARVELL_WINDOWS_BUILD_DIR:-build-windows}")
 windows_cache_dir=${PARVELL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/parvell}
-windows_qt_prefix=$windows_cache_dir/qt-6.4.2-mingw-static
+# The folder's name carries a hash of Qt's configuration (its options and the scripts that build
+# it, comments aside), so a changed configuration builds a new Qt instead of reusing the old one.
+windows_qt_config_hash=$(cd "$parvell_root/packaging/windows" &&
+  sed 's/#.*//' qt-features build-qt mingw-w64.cmake | sha256sum | cut -c1-10)
+windows_qt_prefix=$windows_cache_dir/qt-6.4.2-mingw-static-$windows_qt_config_hash
 # Written last, so that an interrupted Qt build is never taken for a finished one.
 windows_qt_stamp=$windows_qt_prefix/parvell-qt-complete
 

@@ -7,6 +7,10 @@
 
 #include "shell/platform_fpu.h"
 #include "shell/widgets/accessible_interfaces.h"
+#ifdef Q_OS_WIN
+#include "shell/windows/always_on_top.h"
+#include "shell/windows/built_in_plugins.h"
+#endif
 
 // The translation lives in the shell library's resources, which a static library has to register
 // itself.
@@ -56,6 +60,9 @@ int Run(int argc, char* argv[]) {
 }
 
 int Run(int argc, char* argv[], const StartupSeams& seams) {
+#if defined(Q_OS_WIN) && defined(QT_STATIC)
+  UseOnlyBuiltInPlugins();
+#endif
   QApplication app(argc, argv);
   return RunWithApplication(seams);
 }
@@ -71,6 +78,9 @@ int RunWithApplication(const StartupSeams& seams) {
     reportFatalError(QString::fromUtf8(kWindowNotBuilt));
     return kFatalExitCode;
   }
+#ifdef Q_OS_WIN
+  AddAlwaysOnTopItem(*window);
+#endif
   window->CenterOnScreen();
   window->show();
   return seams.runEventLoop ? seams.runEventLoop() : QApplication::exec();

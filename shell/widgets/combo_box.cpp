@@ -9,7 +9,10 @@ ComboBox::ComboBox(const QStringList& items, int dropDownHeight, QWidget* parent
     : QComboBox(parent), dropDownHeight_(dropDownHeight) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
+  // No completion of typed text from the items; a Qt built without completers has none to drop.
+#if QT_CONFIG(completer)
   setCompleter(nullptr);
+#endif
   setFocusPolicy(Qt::ClickFocus);
   addItems(items);
 

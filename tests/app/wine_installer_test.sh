@@ -37,6 +37,12 @@ for file in "${installed[@]}"; do
   [[ -f $drive_c/$file ]] || fail "the installer left no C:/$file"
   echo "ok: C:/$file"
 done
+# The Start-menu entry starts the program: the path it keeps (as text in the .lnk) is there.
+shortcut=$drive_c/${installed[2]}
+target=$(x86_64-w64-mingw32-strings -a "$shortcut" | grep -m 1 '^C:\\.*\.exe$') || fail "the Start-menu entry names no program"
+target_file=${target#C:\\}
+[[ -f $drive_c/${target_file//\\//} ]] || fail "the Start-menu entry starts $target, which is not there"
+echo "ok: the Start-menu entry starts $target"
 name=$(entry_name)
 [[ $name == "Parvell 股票计算器 0.7.3" ]] || fail "the uninstall entry is named '$name'"
 echo "ok: the uninstall entry '$name'"

@@ -1,0 +1,11 @@
+#include "shell/windows/built_in_plugins.h"
+
+#include <QCoreApplication>
+
+namespace shell {
+
+void UseOnlyBuiltInPlugins() {
+  QCoreApplication::setLibraryPaths({});
+}
+
+}  // namespace shell
