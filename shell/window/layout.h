@@ -142,6 +142,14 @@ inline constexpr auto kLayout = std::to_array<ControlSpec>({
 // The window's 59 controls.
 using layout_rows::kLayout;
 
+// The controls that show a result, and offer to copy it: the read-only boxes and the labels
+// that shrink a long number to fit.
+constexpr bool ShowsResult(const ControlSpec& row) {
+  const Kind kind = row.control.kind;
+  return (kind == Kind::EditBox && row.options.rule == InputRule::ReadOnly) ||
+         (kind == Kind::Label && row.options.fitWidth);
+}
+
 // A control of one of these kinds, as a table names it: one of another kind does not compile,
 // and one the layout lacks stops the window from being built, by name (FindControl).
 template <Kind... kKinds>

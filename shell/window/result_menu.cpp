@@ -16,10 +16,6 @@
 namespace shell {
 namespace {
 
-constexpr InLayout<Kind::EditBox, Kind::Label> kResults[] = {
-    controls::kLimitResultBox, controls::kTotalQuantityBox, controls::kAverageCostBox,
-    controls::kCapitalLabel,   controls::kProfitLabel,      controls::kChangeLabel};
-
 QString AsShown(const QString& shown) {
   return shown;
 }
@@ -66,8 +62,11 @@ void ShowMenu(QWidget& result, const QPoint& at) {
 }  // namespace
 
 void OfferResultCopies(QWidget& window) {
-  for (const auto& name : kResults) {
-    auto* result = &FindControl<QWidget>(window, name.name);
+  for (const ControlSpec& row : kLayout) {
+    if (!ShowsResult(row)) {
+      continue;
+    }
+    auto* result = &FindControl<QWidget>(window, row.control.name);
     result->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(result, &QWidget::customContextMenuRequested, result,
                      [result](const QPoint& at) { ShowMenu(*result, at); });
