@@ -4,10 +4,14 @@
       from the --benchmark_out files of parvell_bench and parvell_bench_software: Google
       Benchmark's median aggregates (a benchmark run once is its own median), judged on CPU time
       as a shared machine adds its waits for a core to the real time; both ratios are printed
+  goals.py startup HYPERFINE.json USAGE
+      from hyperfine's --export-json of the start-up runs, and the lines "NAME mapped_ms=...
+      vmhwm_kb=... cpu_ms=..." of map_probe --kill-after-ms: parvell against the floor
 """
 
 import json
 import re
+import statistics
 import sys
 
 AT_MOST, AT_LEAST, SHOWN = "<=", ">=", None
@@ -94,7 +98,45 @@ def micro(bench_json, software_json=None):
         print(f"{what:65} {cpu:8.2f} {real:8.2f}{goal}")
 
 
+# The start-up figures: hyperfine's run times, then map_probe's lines of the alternating runs.
+STARTUP_FIGURES = {"ms": "hyperfine ms", "mapped_ms": "mapped ms", "vmhwm_kb": "VmHWM MB",
+                   "cpu_ms": "CPU ms"}
+
+
+def startup(hyperfine_json, usage_file):
+    with open(hyperfine_json, encoding="utf-8") as file:
+        results = json.load(file)["results"]
+    figures = {r["command"]: {"ms": [t * 1e3 for t in r["times"]]} for r in results}
+    with open(usage_file, encoding="utf-8") as file:
+        for line in file:
+            name, *fields = line.split()
+            for key, value in (field.split("=", 1) for field in fields):
+                if key in STARTUP_FIGURES:
+                    scale = 1024 if key == "vmhwm_kb" else 1
+                    figures[name].setdefault(key, []).append(float(value) / scale)
+    median = {}
+    print(f"{'program':8}" + "".join(f"{heading + ': median (min-max)':>32}"
+                                     for heading in STARTUP_FIGURES.values()))
+    for name in ("parvell", "floor"):
+        cells = ""
+        for key in STARTUP_FIGURES:
+            values = figures[name][key]
+            median[key, name] = statistics.median(values)
+            cells += f"{median[key, name]:>15.2f} ({min(values):6.2f}-{max(values):7.2f})"
+        print(f"{name:8}{cells}")
+    ratio = {key: median[key, "parvell"] / median[key, "floor"] for key in STARTUP_FIGURES}
+    more = median["vmhwm_kb", "parvell"] - median["vmhwm_kb", "floor"]
+    print(f"parvell/floor start-up: {ratio['ms']:.3f} (goal <= 1.10)",
+          "met" if ratio["ms"] <= 1.10 else "MISSED")
+    print(f"parvell/floor time to the map in the alternating runs: {ratio['mapped_ms']:.3f}")
+    print(f"parvell/floor CPU time: {ratio['cpu_ms']:.3f}")
+    print(f"parvell/floor VmHWM: {ratio['vmhwm_kb']:.3f}, parvell - floor: {more:+.2f} MB"
+          " (goal <= +5 MB)", "met" if more <= 5 else "MISSED")
+
+
 if __name__ == "__main__":
-    if sys.argv[1:2] != ["micro"] or not 3 <= len(sys.argv) <= 4:
+    commands = {"micro": (micro, 1, 2), "startup": (startup, 2, 2)}
+    command, least, most = commands.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, 0, 0))
+    if not command or not least <= len(sys.argv) - 2 <= most:
         sys.exit(__doc__)
-    micro(*sys.argv[2:])
+    command(*sys.argv[2:])
