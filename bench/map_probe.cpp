@@ -8,12 +8,12 @@
 // MapNotify event, and leaves the program running. With --kill-after-ms it waits N ms after the
 // map, adds the program's peak memory and the CPU time of all its threads so far to the line
 //   ... pid=4242 vmhwm_kb=37244 cpu_ms=93.91
-// then stops the program (SIGTERM) and returns once it is gone, so that the probe's own run time
-// is the start-up to the map, as hyperfine times it. The program's standard output goes to the
-// probe's standard error, so that the probe's output is that one line, and `$(map_probe ...)`
-// returns without waiting for the program to end. Exit status: 0 mapped, 1 timed out (the
-// program is then stopped), 2 bad usage, the program could not be started or it ended before
-// mapping a window.
+// then stops the program (SIGTERM) and returns once it is gone: with N = 0 the probe's own run
+// time is the program's start-up to the map, for hyperfine to time. The program's standard
+// output goes to the probe's standard error, so that the probe's output is that one line, and
+// `$(map_probe ...)` returns without waiting for the program to end. Exit status: 0 mapped, 1 timed
+// out (the program is then stopped), 2 bad usage, the program could not be started, it ended before
+// mapping a window or before it was stopped, or its usage could not be read.
 //
 // Without a window manager (as under Xvfb) top-level windows are children of the root, so
 // watching the root's substructure sees them mapped.
@@ -216,7 +216,7 @@ std::optional<Usage> ReadUsage(pid_t pid) {
   return error || usage.vmhwmKb < 0 ? std::nullopt : std::optional<Usage>(usage);
 }
 
-// After the map: once untilMs has come, prints the line with the program's usage and stops it.
+// After the map: once untilMs has come, stops the program and prints the line with its usage.
 int StopAfter(pid_t pid, double untilMs, const std::string& mapped) {
   std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(untilMs - NowMs()));
   int status = 0;
