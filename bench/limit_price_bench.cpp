@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "bench/suites.h"
 #include "calculators/operations.h"
 #include "tests/support/memory_controls.h"
 
@@ -77,9 +76,7 @@ std::string Name(const char* benchmark, const Series& series) {
   return std::string(benchmark) + "/" + series.name;
 }
 
-}  // namespace
-
-void RegisterLimitPriceBenchmarks() {
+bool RegisterLimitPriceBenchmarks() {
   for (const Series& series : {kUp, kDown}) {
     auto* calculate = benchmark::RegisterBenchmark(Name("CalculateLimitPrice", series).c_str(),
                                                    CalculateLimitPrice, series);
@@ -97,6 +94,11 @@ void RegisterLimitPriceBenchmarks() {
       ->ArgName("count")
       ->Arg(kLargestCount)
       ->Unit(benchmark::kMicrosecond);
+  return true;
 }
 
+// Google Benchmark's own main runs whatever is registered before it starts.
+[[maybe_unused]] const bool kRegistered = RegisterLimitPriceBenchmarks();
+
+}  // namespace
 }  // namespace bench

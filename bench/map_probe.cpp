@@ -1,15 +1,19 @@
 // map_probe: starts a program and waits until it maps a top-level window on the X display.
 //
-//   map_probe [--timeout-ms N] [--viewable] -- PROGRAM [ARGUMENT...]
+//   map_probe [--timeout-ms N] [--viewable] [--kill-after-ms N] -- PROGRAM [ARGUMENT...]
 //
 // On success it prints one line, for example
 //   mapped_ms=123.45 window=0x1a00005 width=453 height=535 pid=4242
 // where mapped_ms is the time from just before the program's exec to the arrival of the
-// MapNotify event, and leaves the program running. The program's standard output goes to the
-// probe's standard error, so that the probe's output is that one line, and `$(map_probe ...)`
-// returns without waiting for the program to end. Exit status: 0 mapped, 1 timed out (the
-// program is then stopped), 2 bad usage, the program could not be started or it ended before
-// mapping a window.
+// MapNotify event, and leaves the program running. With --kill-after-ms it waits N ms after the
+// map, adds the program's peak memory and the CPU time of all its threads so far to the line
+//   ... pid=4242 vmhwm_kb=37244 cpu_ms=93.91
+// then stops the program (SIGTERM) and returns once it is gone: with N = 0 the probe's own run
+// time is the program's start-up to the map, for hyperfine to time. The program's standard
+// output goes to the probe's standard error, so that the probe's output is that one line, and
+// `$(map_probe ...)` returns without waiting for the program to end. Exit status: 0 mapped, 1 timed
+// out (the program is then stopped), 2 bad usage, the program could not be started, it ended before
+// mapping a window or before it was stopped, or its usage could not be read.
 //
 // Without a window manager (as under Xvfb) top-level windows are children of the root, so
 // watching the root's substructure sees them mapped.
@@ -23,13 +27,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -40,6 +49,7 @@ constexpr int kFailed = 2;
 struct Options {
   double timeoutMs = 10000;
   bool viewable = false;
+  double killAfterMs = -1;  // below zero: leave the program running
   char** command = nullptr;
 };
 
@@ -72,6 +82,8 @@ Options ParseOptions(int argc, char** argv) {
       options.viewable = true;
     } else if (arg == "--timeout-ms" && i + 1 < argc) {
       options.timeoutMs = std::strtod(argv[++i], nullptr);
+    } else if (arg == "--kill-after-ms" && i + 1 < argc) {
+      options.killAfterMs = std::strtod(argv[++i], nullptr);
     } else if (arg == "--" && i + 1 < argc) {
       options.command = argv + i + 1;
       return options;
@@ -79,7 +91,9 @@ Options ParseOptions(int argc, char** argv) {
       break;
     }
   }
-  Fail("usage: map_probe [--timeout-ms N] [--viewable] -- PROGRAM [ARGUMENT...]");
+  Fail(
+      "usage: map_probe [--timeout-ms N] [--viewable] [--kill-after-ms N] -- PROGRAM "
+      "[ARGUMENT...]");
 }
 
 // Reads exactly `size` bytes unless the pipe closes first; returns how many were read.
@@ -176,6 +190,49 @@ std::optional<Window> Accept(Display* display, const XMapEvent& map, pid_t pid, 
   return Window{map.window, attributes.width, attributes.height};
 }
 
+struct Usage {
+  long vmhwmKb = -1;
+  double cpuMs = 0;
+};
+
+// The program's VmHWM, and the time on a CPU (the first field of schedstat, in ns) of its threads.
+std::optional<Usage> ReadUsage(pid_t pid) {
+  const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+  Usage usage;
+  std::ifstream status(proc / "status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) {
+      usage.vmhwmKb = std::stol(line.substr(line.find(':') + 1));
+    }
+  }
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(proc / "task", error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double ns = 0;
+    if (schedstat >> ns) {
+      usage.cpuMs += ns / 1e6;
+    }
+  }
+  return error || usage.vmhwmKb < 0 ? std::nullopt : std::optional<Usage>(usage);
+}
+
+// After the map: once untilMs has come, stops the program and prints the line with its usage.
+int StopAfter(pid_t pid, double untilMs, const std::string& mapped) {
+  std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(untilMs - NowMs()));
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) == pid) {
+    Fail("the program ended before it was stopped (status " + std::to_string(status) + ")");
+  }
+  const std::optional<Usage> usage = ReadUsage(pid);
+  kill(pid, SIGTERM);
+  waitpid(pid, &status, 0);
+  if (!usage) {
+    Fail("cannot read the program's memory and CPU time from /proc");
+  }
+  std::printf("%s vmhwm_kb=%ld cpu_ms=%.2f\n", mapped.c_str(), usage->vmhwmKb, usage->cpuMs);
+  return kMapped;
+}
+
 // A window may vanish between its MapNotify and our questions about it.
 int IgnoreXError(Display*, XErrorEvent*) {
   return 0;
@@ -208,9 +265,15 @@ int main(int argc, char** argv) {
       }
       const double mappedMs = NowMs();
       if (const auto window = Accept(display, event.xmap, pid, options.viewable)) {
-        std::printf("mapped_ms=%.2f window=0x%lx width=%d height=%d pid=%d\n", mappedMs - execMs,
-                    window->id, window->width, window->height, pid);
         XCloseDisplay(display);
+        char mapped[160];
+        std::snprintf(mapped, sizeof mapped,
+                      "mapped_ms=%.2f window=0x%lx width=%d height=%d pid=%d", mappedMs - execMs,
+                      window->id, window->width, window->height, pid);
+        if (options.killAfterMs >= 0) {
+          return StopAfter(pid, mappedMs + options.killAfterMs, mapped);
+        }
+        std::printf("%s\n", mapped);
         return kMapped;
       }
     }

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "bench/suites.h"
 #include "numtext/numtext.h"
 
 namespace bench {
@@ -81,9 +80,7 @@ std::string Repeat(std::string_view unit, std::int64_t size) {
   return text;
 }
 
-}  // namespace
-
-void RegisterNumberTextBenchmarks() {
+bool RegisterNumberTextBenchmarks() {
   for (const TextCase& c : kParseCases) {
     benchmark::RegisterBenchmark(c.name, [text = c.text](benchmark::State& state) {
       for (auto _ : state) {
@@ -131,6 +128,11 @@ void RegisterNumberTextBenchmarks() {
         ->Repetitions(kRepetitions)
         ->Unit(benchmark::kMicrosecond);
   }
+  return true;
 }
 
+// Google Benchmark's own main runs whatever is registered before it starts.
+[[maybe_unused]] const bool kRegistered = RegisterNumberTextBenchmarks();
+
+}  // namespace
 }  // namespace bench

@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "bench/suites.h"
 #include "calculators/operations.h"
 #include "tests/support/memory_controls.h"
 
@@ -74,9 +73,7 @@ void FillWindow(calculators::MemoryControls& controls, Mode mode) {
   }
 }
 
-}  // namespace
-
-void RegisterOperationBenchmarks() {
+bool RegisterOperationBenchmarks() {
   for (const OperationCase& c : kOperations) {
     auto* registered = benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) {
       calculators::MemoryControls controls;
@@ -90,6 +87,11 @@ void RegisterOperationBenchmarks() {
       registered->Repetitions(kCalculationRepetitions);
     }
   }
+  return true;
 }
 
+// Google Benchmark's own main runs whatever is registered before it starts.
+[[maybe_unused]] const bool kRegistered = RegisterOperationBenchmarks();
+
+}  // namespace
 }  // namespace bench

@@ -16,7 +16,18 @@ namespace {
 
 constexpr qsizetype kPastedSize = 10 * 1024 * 1024;
 
+// Google Benchmark's main starts no toolkit, so the first benchmark does, on the platform that
+// QT_QPA_PLATFORM names. Never destroyed: as a static it would go after parts of Qt that its
+// destructor still uses.
+void StartApplication() {
+  static int argc = 1;
+  static char name[] = "parvell_paste_bench";
+  static char* argv[] = {name, nullptr};
+  [[maybe_unused]] static const auto* application = new QApplication(argc, argv);
+}
+
 void Paste(benchmark::State& state, testsupport::PasteRoute route) {
+  StartApplication();
   if (!testsupport::Offers(route)) {
     state.SkipWithError("no X selection on this platform");
     return;
@@ -48,14 +59,7 @@ void Paste(benchmark::State& state, testsupport::PasteRoute route) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
+bool RegisterPasteBenchmarks() {
   for (const testsupport::PasteRouteName& route : testsupport::kPasteRoutes) {
     benchmark::RegisterBenchmark((std::string("Paste10MB/") + route.name).c_str(), Paste,
                                  route.route)
@@ -63,7 +67,9 @@ int main(int argc, char* argv[]) {
         ->UseRealTime()
         ->Iterations(5);
   }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return true;
 }
+
+[[maybe_unused]] const bool kRegistered = RegisterPasteBenchmarks();
+
+}  // namespace

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <string>
 
-#include "bench/suites.h"
 #include "numtext/soft_extended.h"
 
 namespace bench {
@@ -76,9 +75,7 @@ void Register(const char* name, void (*run)(benchmark::State&)) {
   benchmark::RegisterBenchmark(name, run)->Repetitions(5);
 }
 
-}  // namespace
-
-void RegisterWideStepBenchmarks() {
+bool RegisterWideStepBenchmarks() {
   Register("WideStep/software/sum", RunStep<SoftwareSum>);
   Register("WideStep/software/difference", RunStep<SoftwareDifference>);
   Register("WideStep/software/product", RunStep<SoftwareProduct>);
@@ -89,6 +86,11 @@ void RegisterWideStepBenchmarks() {
   Register("WideStep/x87/product", RunStep<X87Product>);
   Register("WideStep/x87/quotient", RunStep<X87Quotient>);
 #endif
+  return true;
 }
 
+// Google Benchmark's own main runs whatever is registered before it starts.
+[[maybe_unused]] const bool kRegistered = RegisterWideStepBenchmarks();
+
+}  // namespace
 }  // namespace bench

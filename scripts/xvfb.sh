@@ -2,12 +2,13 @@
 # Sourced by the window tests and the start-up benchmarks: a private X server for the programs
 # they start.
 
-# start_xvfb DIR: starts Xvfb on a free display, logging into DIR, and exports DISPLAY. Sets
-# xvfb_pid for stop_xvfb.
+# start_xvfb DIR [OPTION...]: starts Xvfb on a free display with the options given, logging into
+# DIR, and exports DISPLAY. Sets xvfb_pid for stop_xvfb.
 start_xvfb() {
   local dir=$1
+  shift
   # Xvfb writes its display number once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb_pid=$!
   local tries
   for ((tries = 0; tries < 100; tries++)); do

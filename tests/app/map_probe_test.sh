@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The window probe on a private X server: what it prints for a mapped window, its time-out,
-# programs that end or cannot start, and windows of other processes.
+# The window probe on a private X server: what it prints for a mapped window, the usage it reads
+# before it stops the program when asked, its time-out, programs that end or cannot start, and
+# windows of other processes.
 #
 #   map_probe_test.sh MAP_PROBE PARVELL
 set -euo pipefail
@@ -34,6 +35,15 @@ reports_a_mapped_window() {
   kill -0 "$pid" && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
 }
 
+# For timing whole start-ups: the probe ends the program itself, once it has read its usage.
+reports_the_usage_and_stops_the_program() {
+  probe --viewable --timeout-ms 10000 --kill-after-ms 200 -- xev -geometry 200x100
+  [[ $status == 0 ]] || return 1
+  [[ $output =~ ^mapped_ms=[0-9.]+\ window=0x[0-9a-f]+\ width=200\ height=100\ pid=([0-9]+)\ vmhwm_kb=[1-9][0-9]*\ cpu_ms=[0-9]+\.[0-9]{2}$ ]] ||
+    return 1
+  ! kill -0 "${BASH_REMATCH[1]}" 2>/dev/null
+}
+
 times_out_and_stops_the_program() {
   local started_at=$SECONDS
   probe --timeout-ms 300 -- sh -c "echo \$\$ >'$work/pid'; exec sleep 30"
@@ -63,6 +73,7 @@ main() {
   start_xvfb "$work"
   export QT_QPA_PLATFORM=xcb
   check "reports a mapped window" reports_a_mapped_window
+  check "reports the usage and stops the program" reports_the_usage_and_stops_the_program
   check "times out and stops the program" times_out_and_stops_the_program
   check "fails when the program ends first" fails_when_the_program_ends_first
   check "fails when the program cannot start" fails_when_the_program_cannot_start
