@@ -126,9 +126,11 @@ def startup(hyperfine_json, usage_file):
         print(f"{name:8}{cells}")
     ratio = {key: median[key, "parvell"] / median[key, "floor"] for key in STARTUP_FIGURES}
     more = median["vmhwm_kb", "parvell"] - median["vmhwm_kb", "floor"]
-    print(f"parvell/floor start-up: {ratio['ms']:.3f} (goal <= 1.10)",
-          "met" if ratio["ms"] <= 1.10 else "MISSED")
-    print(f"parvell/floor time to the map in the alternating runs: {ratio['mapped_ms']:.3f}")
+    # Judged on the alternating runs, which share any change of load; hyperfine runs all of one
+    # program before the other.
+    print(f"parvell/floor start-up, alternating runs: {ratio['mapped_ms']:.3f} (goal <= 1.10)",
+          "met" if ratio["mapped_ms"] <= 1.10 else "MISSED")
+    print(f"parvell/floor start-up, hyperfine: {ratio['ms']:.3f}")
     print(f"parvell/floor CPU time: {ratio['cpu_ms']:.3f}")
     print(f"parvell/floor VmHWM: {ratio['vmhwm_kb']:.3f}, parvell - floor: {more:+.2f} MB"
           " (goal <= +5 MB)", "met" if more <= 5 else "MISSED")
