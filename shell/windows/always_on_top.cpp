@@ -32,7 +32,10 @@ class AlwaysOnTopItem : public QObject, public QAbstractNativeEventFilter {
     }
     const bool onTop = (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0;
     Apply(onTop);
-    *result = 0;
+    // The event dispatcher, which filters the posted message first, passes no result.
+    if (result != nullptr) {
+      *result = 0;
+    }
     return true;
   }
 
