@@ -1,4 +1,5 @@
-// The main function of the window tests: a QApplication on the offscreen platform, then GoogleTest.
+// The main function of the window tests: a QApplication on the tests' platform (offscreen, or
+// windows where the Qt has no offscreen one), then GoogleTest.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", PARVELL_TEST_PLATFORM);
   }
   // On Windows Qt sends its messages to the debugger unless told otherwise; the death tests read
   // them from standard error.
