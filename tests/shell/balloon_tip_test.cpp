@@ -27,6 +27,11 @@ class BalloonTipTest : public WindowTest {
   // Leaves the pointer where the next test's window has no tip, or that window would open with it
   // resting on a target.
   void TearDown() override {
+    // Past a minimised window the pointer would go where the platform keeps minimised windows.
+    if (Window().isMinimized()) {
+      Window().showNormal();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+    }
     QTest::mouseMove(&Window(), QPoint(5, 5));
     WindowTest::TearDown();
   }
@@ -63,8 +68,10 @@ TEST_P(ExportTipTest, ShowsAfterThePointerRestsOnTheButton) {
   EXPECT_TRUE(ShownText().isEmpty()) << "shown before 600 ms";
   QTest::qWait(700);
   EXPECT_EQ(ShownText().toStdString(), GetParam().text);
+  // A real platform reports the pointer's move from its own queue, not inside mouseMove.
   QTest::mouseMove(&Window(), QPoint(5, 5));
-  EXPECT_TRUE(ShownText().isEmpty()) << "still shown after the pointer left";
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ShownText().isEmpty(); }, 1000))
+      << "still shown after the pointer left";
 }
 
 // clang-format off
@@ -135,7 +142,7 @@ TEST_P(BalloonPlaceTest, TipIsWholeOnTheScreenAndPointsAtItsTarget) {
     EXPECT_GE(gap, 1);
     EXPECT_LE(gap, 2);
     QTest::mouseMove(&Window(), QPoint(5, 5));
-    ASSERT_FALSE(balloon_->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !balloon_->isVisible(); }, 1000));
   }
 }
 
@@ -157,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct WindowEventCase {
   const char* name;
   void (*act)(QWidget& window, QWidget& other);
+  bool activatesOther = false;
 };
 
 class BalloonGoesTest : public BalloonTipTest,
@@ -167,6 +175,10 @@ TEST_P(BalloonGoesTest, WhenTheWindowDoesThis) {
   RestOn(controls::kExportDownButton);
   ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
   GetParam().act(Window(), other);
+  // Wine on a bare X server does not always hand the activation over to a second window.
+  if (GetParam().activatesOther && !QTest::qWaitForWindowActive(&other, 1000)) {
+    GTEST_SKIP() << "the platform left the window active";
+  }
   EXPECT_TRUE(QTest::qWaitFor([this] { return !balloon_->isVisible(); }, 500));
 }
 
@@ -181,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowEventCase{"another_window_activated", [](QWidget&, QWidget& other) {
           other.show();
           other.activateWindow();
-        }}),
+        }, true}),
     testsupport::RowName<WindowEventCase>);
 // clang-format on
 
