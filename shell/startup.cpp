@@ -9,7 +9,6 @@
 #include "shell/widgets/accessible_interfaces.h"
 #ifdef Q_OS_WIN
 #include "shell/windows/always_on_top.h"
-#include "shell/windows/built_in_plugins.h"
 #endif
 
 // The translation lives in the shell library's resources, which a static library has to register
@@ -60,9 +59,6 @@ int Run(int argc, char* argv[]) {
 }
 
 int Run(int argc, char* argv[], const StartupSeams& seams) {
-#if defined(Q_OS_WIN) && defined(QT_STATIC)
-  UseOnlyBuiltInPlugins();
-#endif
   QApplication app(argc, argv);
   return RunWithApplication(seams);
 }
