@@ -28,18 +28,23 @@ windows_qt_prefix=$windows_cache_dir/qt-6.4.2-mingw-static-$windows_qt_config_ha
 # Written last, so that an interrupted Qt build is never taken for a finished one.
 windows_qt_stamp=$windows_qt_prefix/parvell-qt-complete
 
+# lld links the two dozen test programs five times as fast as the default linker.
+lld_flag=-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 # Optimised, with assertions kept; the benchmarks only where asked for (./test --all), also in a
 # tree that had them.
-ordinary_flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DPARVELL_BENCHMARKS=OFF)
+ordinary_flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DPARVELL_BENCHMARKS=OFF
+  "$lld_flag")
 # -O1 keeps the sanitized tests quick while the stack traces stay readable.
-asan_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DPARVELL_SANITIZE=ON)
+asan_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DPARVELL_SANITIZE=ON
+  "$lld_flag")
 # The calculators' intermediates from SoftExtended, as on platforms without the x87 unit: the
 # number rules, the calculators and their tests, which are all that it changes.
 soft_flags=("${ordinary_flags[@]}" -DPARVELL_SOFTWARE_EXTENDED=ON -DPARVELL_GUI=OFF)
 # 64-bit ARM, where long double has no 64-bit significand: the number rules, the calculators and
-# their tests, with the GoogleTest that build_arm_googletest makes.
+# their tests, with the GoogleTest that build_arm_googletest makes; linked by the cross linker,
+# as the cross compiler does not find lld.
 arm_googletest=$arm_build_dir/googletest
-arm_flags=("${ordinary_flags[@]}" -DPARVELL_GUI=OFF
+arm_flags=("${ordinary_flags[@]}" -DPARVELL_GUI=OFF -DCMAKE_EXE_LINKER_FLAGS=
   "-DCMAKE_TOOLCHAIN_FILE=$parvell_root/cmake/aarch64-linux-gnu.cmake"
   "-DGTest_DIR=$arm_googletest/install/lib/cmake/GTest")
 
