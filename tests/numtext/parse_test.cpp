@@ -180,7 +180,7 @@ TEST(ParseNumber, LongTexts) {
       << "many zeros after the point";
   EXPECT_TRUE(SameDouble(ParseNumber("0." + std::string(5000, '0') + "1e5005"), 1e4))
       << "many zeros after the point, then an exponent below the cap";
-  EXPECT_TRUE(SameDouble(ParseNumber(std::string(length, ' ') + "8"), 8.0)) << "many blanks";
+  EXPECT_TRUE(SameDouble(ParseNumber(std::string(length, ' ') + '8'), 8.0)) << "many blanks";
   EXPECT_TRUE(SameDouble(ParseNumber("1" + std::string(300, '0') + ".5"), 1e300))
       << "301 integer digits";
 }

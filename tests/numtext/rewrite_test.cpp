@@ -48,7 +48,7 @@ TEST(RewriteIntegerText, Table) {
   }
   EXPECT_EQ(RewriteIntegerText("-" + std::string(1000, '9')), "-2147483648")
       << "a thousand nines, negative";
-  EXPECT_EQ(RewriteIntegerText(std::string(1000, '0') + "5"), "5") << "a thousand leading zeros";
+  EXPECT_EQ(RewriteIntegerText(std::string(1000, '0') + '5'), "5") << "a thousand leading zeros";
 }
 
 TEST(RewriteDecimalText, Table) {
