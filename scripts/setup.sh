@@ -28,7 +28,7 @@ windows_qt_prefix=$windows_cache_dir/qt-6.4.2-mingw-static-$windows_qt_config_ha
 # Written last, so that an interrupted Qt build is never taken for a finished one.
 windows_qt_stamp=$windows_qt_prefix/parvell-qt-complete
 
-# lld links the two dozen test programs five times as fast as the default linker.
+# lld links the thirty-odd test programs four times as fast as the default linker.
 lld_flag=-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 # Optimised, with assertions kept; the benchmarks only where asked for (./test --all), also in a
 # tree that had them.
