@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "calculators/operations.h"
+#include "colours.h"
 #include "tests/support/memory_controls.h"
 
 namespace calculators {
 namespace {
 
-constexpr Colour kLoss = 0x808000;
-constexpr Colour kGain = 0x0000FF;
+using calculators_test::kGain;
+using calculators_test::kLoss;
 // Left on the output labels before each calculation, to see which colours it writes.
 constexpr Colour kEarlier = 0x123456;
 

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "calculators/operations.h"
+#include "colours.h"
 #include "tests/support/memory_controls.h"
 
 namespace calculators {
 namespace {
 
-constexpr Colour kLoss = 0x808000;
+using calculators_test::kLoss;
 
 const std::string_view kBoxes[] = {
     controls::kProfitQuantityBox,  controls::kProfitCostBox,    controls::kProfitTargetBox,

@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <limits>
 #include <string_view>
 
 #include "numtext/numtext.h"
+#include "same_double.h"
 
 namespace {
 
 using numtext::FormatGrouped;
 using numtext::FormatInteger;
 using numtext::FormatNumber;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-double FromBits(std::uint64_t bits) {
-  return std::bit_cast<double>(bits);
-}
+using numtext_test::FromBits;
+using numtext_test::kInf;
 
 struct FormatRow {
   const char* name;

@@ -13,10 +13,10 @@ namespace {
 
 using numtext::ParseNumber;
 using numtext::ParseWithoutFold;
+using numtext_test::kInf;
+using numtext_test::kMax;
 using numtext_test::SameDouble;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kSmallestSubnormal = std::numeric_limits<double>::denorm_min();
 
 struct ParseRow {

@@ -12,10 +12,9 @@ namespace {
 
 using numtext::FormatNumber;
 using numtext::RoundDecimal;
+using numtext_test::kInf;
+using numtext_test::kMax;
 using numtext_test::SameDouble;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kMax = std::numeric_limits<double>::max();
 
 struct RoundRow {
   const char* name;

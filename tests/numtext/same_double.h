@@ -1,4 +1,5 @@
-// Bit-for-bit comparison of doubles for the tests: -0 differs from +0, and a NaN matches itself.
+// Doubles for the tests, bit for bit: the comparison (-0 differs from +0, and a NaN matches
+// itself), and the values the cases name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,9 +8,18 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace numtext_test {
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline constexpr double kMax = std::numeric_limits<double>::max();
+
+// NaNs by their payload and sign, and values at the edges of the format.
+constexpr double FromBits(std::uint64_t bits) {
+  return std::bit_cast<double>(bits);
+}
 
 // Shortest round-trip text and bit pattern: "0.1 (bits 3fb999999999999a)".
 inline std::string Describe(double x) {

@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
-#include <limits>
 
 #include "same_double.h"
 
 namespace {
 
 using numtext::SoftExtended;
+using numtext_test::FromBits;
+using numtext_test::kInf;
+using numtext_test::kMax;
 using numtext_test::SameDouble;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kMax = std::numeric_limits<double>::max();
-
-double FromBits(std::uint64_t bits) {
-  return std::bit_cast<double>(bits);
-}
 
 SoftExtended Apply(char operation, double a, double b) {
   switch (operation) {

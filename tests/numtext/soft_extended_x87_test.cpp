@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "same_double.h"
 #include "tests/support/x87_reference.h"
 
 namespace {
@@ -21,14 +22,11 @@ namespace {
 using x87::Operation;
 using Random = std::mt19937_64;
 using Pair = std::pair<double, double>;
+using numtext_test::FromBits;
 __extension__ typedef unsigned __int128 Unsigned128;
 
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 52;
-
-double FromBits(std::uint64_t bits) {
-  return std::bit_cast<double>(bits);
-}
 
 int Between(Random& random, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random);
