@@ -31,9 +31,11 @@ windows_qt_stamp=$windows_qt_prefix/parvell-qt-complete
 # lld links the thirty-odd test programs four times as fast as the default linker.
 lld_flag=-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 # Optimised, with assertions kept; the benchmarks only where asked for (./test --all), also in a
-# tree that had them.
+# tree that had them. Compiled in batches of sources (a unity build), which parse and instantiate
+# the headers they share once a batch; the sanitized and Windows builds compile each source alone,
+# so that each is still seen to include what it uses.
 ordinary_flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DPARVELL_BENCHMARKS=OFF
-  "$lld_flag")
+  -DCMAKE_UNITY_BUILD=ON "$lld_flag")
 # -O1 keeps the sanitized tests quick while the stack traces stay readable.
 asan_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DPARVELL_SANITIZE=ON
   "$lld_flag")
