@@ -18,7 +18,7 @@ constexpr std::int64_t kLargestCount = 2147483647;
 constexpr std::int64_t kCounts[] = {1, 1000, 30000, kLargestCount};
 // Their ratios are goals; medians stand up to a busy machine. The plain loop runs for seconds and
 // is measured once: its goal is a ratio of a thousand.
-constexpr int kRepetitions = 5;
+constexpr int kLimitPriceRepetitions = 5;
 
 struct Series {
   const char* name;
@@ -80,7 +80,7 @@ bool RegisterLimitPriceBenchmarks() {
   for (const Series& series : {kUp, kDown}) {
     auto* calculate = benchmark::RegisterBenchmark(Name("CalculateLimitPrice", series).c_str(),
                                                    CalculateLimitPrice, series);
-    calculate->ArgName("count")->Repetitions(kRepetitions)->Unit(benchmark::kMicrosecond);
+    calculate->ArgName("count")->Repetitions(kLimitPriceRepetitions)->Unit(benchmark::kMicrosecond);
     for (std::int64_t count : kCounts) {
       calculate->Arg(count);
     }
@@ -98,7 +98,7 @@ bool RegisterLimitPriceBenchmarks() {
 }
 
 // Google Benchmark's own main runs whatever is registered before it starts.
-[[maybe_unused]] const bool kRegistered = RegisterLimitPriceBenchmarks();
+[[maybe_unused]] const bool kLimitPriceBenchmarksRegistered = RegisterLimitPriceBenchmarks();
 
 }  // namespace
 }  // namespace bench

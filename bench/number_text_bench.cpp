@@ -69,7 +69,7 @@ constexpr LongCase kLongCases[] = {
 constexpr std::int64_t kMegabyte = 1'000'000;
 constexpr std::int64_t kLongSizes[] = {kMegabyte, 10 * kMegabyte};
 // The ratio of the two sizes is a goal; its figures are medians, to stand up to a busy machine.
-constexpr int kRepetitions = 7;
+constexpr int kNumberTextRepetitions = 7;
 
 std::string Repeat(std::string_view unit, std::int64_t size) {
   std::string text;
@@ -125,14 +125,14 @@ bool RegisterNumberTextBenchmarks() {
         ->ArgName("bytes")
         ->Arg(kLongSizes[0])
         ->Arg(kLongSizes[1])
-        ->Repetitions(kRepetitions)
+        ->Repetitions(kNumberTextRepetitions)
         ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }
 
 // Google Benchmark's own main runs whatever is registered before it starts.
-[[maybe_unused]] const bool kRegistered = RegisterNumberTextBenchmarks();
+[[maybe_unused]] const bool kNumberTextBenchmarksRegistered = RegisterNumberTextBenchmarks();
 
 }  // namespace
 }  // namespace bench

@@ -91,7 +91,7 @@ bool RegisterOperationBenchmarks() {
 }
 
 // Google Benchmark's own main runs whatever is registered before it starts.
-[[maybe_unused]] const bool kRegistered = RegisterOperationBenchmarks();
+[[maybe_unused]] const bool kOperationBenchmarksRegistered = RegisterOperationBenchmarks();
 
 }  // namespace
 }  // namespace bench

@@ -70,6 +70,6 @@ bool RegisterPasteBenchmarks() {
   return true;
 }
 
-[[maybe_unused]] const bool kRegistered = RegisterPasteBenchmarks();
+[[maybe_unused]] const bool kPasteBenchmarksRegistered = RegisterPasteBenchmarks();
 
 }  // namespace

@@ -90,7 +90,7 @@ bool RegisterWideStepBenchmarks() {
 }
 
 // Google Benchmark's own main runs whatever is registered before it starts.
-[[maybe_unused]] const bool kRegistered = RegisterWideStepBenchmarks();
+[[maybe_unused]] const bool kWideStepBenchmarksRegistered = RegisterWideStepBenchmarks();
 
 }  // namespace
 }  // namespace bench
