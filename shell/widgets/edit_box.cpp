@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "numtext/rewrite.h"
+#include "shell/widgets/context_menu.h"
 #include "shell/widgets/long_text.h"
 #include "shell/widgets/typing_filter.h"
 
@@ -169,7 +170,7 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event) {
       connect(cut, &QAction::triggered, this, [this] { CopyLongText(/*cut=*/true); });
     }
   }
-  menu->popup(event->globalPos());
+  PopUpMenu(*menu, *event);
   event->accept();
 }
 

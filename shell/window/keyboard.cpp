@@ -1,6 +1,8 @@
 #include "shell/window/keyboard.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
@@ -13,13 +15,6 @@
 
 namespace shell {
 namespace {
-
-// Where the focus sits in the tab order: the stop a forward step counts from and the one a
-// backward step counts from. They differ only for a control outside the order.
-struct Place {
-  qsizetype forwardFrom;
-  qsizetype backwardFrom;
-};
 
 // Sees every key press of the window's controls before the control does. Tab and Shift+Tab are
 // taken from the table rather than from Qt's focus chain, which passes over unchecked radio
@@ -48,6 +43,14 @@ class KeyboardFilter : public QObject {
         return true;
       case Qt::Key_Backtab:
         MoveFocus(widget, false);
+        return true;
+      case Qt::Key_F10:
+        if (key->modifiers() != Qt::ShiftModifier) {
+          return false;
+        }
+        [[fallthrough]];
+      case Qt::Key_Menu:
+        OpenContextMenu(*widget);
         return true;
       case Qt::Key_Return:  // no control acts on Enter, the combo box included
       case Qt::Key_Enter:
@@ -80,35 +83,39 @@ class KeyboardFilter : public QObject {
            qobject_cast<const QComboBox*>(widget) != nullptr;
   }
 
-  // A control outside the order (the combo box) tabs on as if it stood right after the stop
-  // created before it.
-  Place PlaceOf(QWidget* focus) const {
-    if (const qsizetype at = stops_.indexOf(focus); at >= 0) {
-      return {at, at};
-    }
-    qsizetype before = -1;
-    for (QWidget* control : window_.findChildren<QWidget*>()) {
-      if (control == focus || control->isAncestorOf(focus)) {
-        break;
-      }
-      if (const qsizetype at = stops_.indexOf(control); at >= 0) {
-        before = at;
+  // The stop that holds the focus: the control itself, or the combo box around its text field.
+  qsizetype StopOf(const QWidget* focus) const {
+    for (qsizetype at = 0; at < stops_.size(); ++at) {
+      if (stops_[at] == focus || stops_[at]->isAncestorOf(focus)) {
+        return at;
       }
     }
-    return {before, before + 1};
+    return -1;
   }
 
   void MoveFocus(QWidget* focus, bool forward) {
     const qsizetype count = stops_.size();
-    const Place place = PlaceOf(focus);
+    qsizetype from = StopOf(focus);
+    if (from < 0) {  // the window itself: Tab starts at the first stop, Shift+Tab at the last
+      from = forward ? -1 : count;
+    }
     for (qsizetype step = 1; step <= count; ++step) {
-      const qsizetype at = forward ? place.forwardFrom + step : place.backwardFrom - step;
+      const qsizetype at = forward ? from + step : from - step;
       QWidget* stop = stops_[((at % count) + count) % count];
       if (IsUsable(stop)) {
         stop->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return;
       }
     }
+  }
+
+  // Shift+F10 and the menu key open the menu of the control with the focus, as a right click
+  // would, on every platform: X11 and Windows make a menu of one of them only, Wayland of none.
+  // The menu, once open, takes the keys, so a platform's own request that follows opens no second.
+  static void OpenContextMenu(QWidget& focus) {
+    const QPoint at = focus.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus.mapToGlobal(at));
+    QCoreApplication::sendEvent(&focus, &request);
   }
 
   // Moves the check to the next or previous radio button of the same parent in the tab order,

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QVariant>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "numtext/numtext.h"
+#include "shell/widgets/context_menu.h"
 #include "shell/window/find_control.h"
 #include "shell/window/layout.h"
 
@@ -46,30 +48,68 @@ struct Entry {
 constexpr Entry kEntries[] = {{"复制", AsShown, AnyText},
                               {"复制数值", AsNumber, ReadsBackAsItself}};
 
-void ShowMenu(QWidget& result, const QPoint& at) {
+// The two entries for what the result shows now.
+void AddCopies(QMenu& menu, const QWidget& result) {
   const QString shown = result.property("text").toString();
-  auto* menu = new QMenu(&result);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const Entry& entry : kEntries) {
     const QString copied = entry.copied(shown);
-    QAction* action = menu->addAction(QString::fromUtf8(entry.caption), menu,
-                                      [copied] { QGuiApplication::clipboard()->setText(copied); });
+    QAction* action = menu.addAction(QString::fromUtf8(entry.caption), &menu,
+                                     [copied] { QGuiApplication::clipboard()->setText(copied); });
     action->setEnabled(entry.offered(copied));
   }
-  menu->popup(result.mapToGlobal(at));
 }
+
+// The output labels take no focus. From the keyboard, their menus are reached through the
+// button that fills them, where the focus is once it has: one submenu for each, titled with what
+// a screen reader calls it. A click keeps to the labels' own menus.
+constexpr InLayout<Kind::Label> kProfitOutputLabels[] = {
+    controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel};
+
+// Opens the menu that a context menu request on the control asks for, if it has one.
+class ResultMenus : public QObject {
+ public:
+  ResultMenus(QWidget& window, QWidget& profitButton)
+      : QObject(&window), window_(window), profitButton_(profitButton) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ContextMenu) {
+      return false;
+    }
+    const auto& request = *static_cast<QContextMenuEvent*>(event);
+    auto* control = static_cast<QWidget*>(watched);
+    if (control == &profitButton_ && request.reason() != QContextMenuEvent::Keyboard) {
+      return false;
+    }
+    auto* menu = new QMenu(control);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (control == &profitButton_) {
+      for (const auto& output : kProfitOutputLabels) {
+        const QWidget& result = FindControl<QWidget>(window_, output.name);
+        AddCopies(*menu->addMenu(result.accessibleName()), result);
+      }
+    } else {
+      AddCopies(*menu, *control);
+    }
+    PopUpMenu(*menu, request);
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+  QWidget& profitButton_;
+};
 
 }  // namespace
 
 void OfferResultCopies(QWidget& window) {
+  auto& profitButton = FindControl<QWidget>(window, controls::kProfitCalculateButton.name);
+  auto* menus = new ResultMenus(window, profitButton);
+  profitButton.installEventFilter(menus);
   for (const ControlSpec& row : kLayout) {
-    if (!ShowsResult(row)) {
-      continue;
+    if (ShowsResult(row)) {
+      FindControl<QWidget>(window, row.control.name).installEventFilter(menus);
     }
-    auto* result = &FindControl<QWidget>(window, row.control.name);
-    result->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(result, &QWidget::customContextMenuRequested, result,
-                     [result](const QPoint& at) { ShowMenu(*result, at); });
   }
 }
 

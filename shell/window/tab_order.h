@@ -1,6 +1,8 @@
 // The tab stops of the main window in the order Tab visits them; Shift+Tab walks it backwards and
 // both wrap round. Every button, radio button and edit box is a stop, read-only boxes and
-// unchecked radio buttons included.
+// unchecked radio buttons included. The direction box comes last, one Shift+Tab from the price
+// box where the focus starts: a stop between the price and the count would take a count typed
+// after one Tab into its text field, which the calculation reads as no pick, so "down".
 #pragma once
 
 #include <array>
@@ -9,8 +11,9 @@
 
 namespace shell {
 
-inline constexpr std::array<InLayout<Kind::EditBox, Kind::Button, Kind::RadioBox>, 26> kTabOrder = {
-    {
+inline constexpr std::array<InLayout<Kind::EditBox, Kind::Button, Kind::RadioBox, Kind::ComboBox>,
+                            27>
+    kTabOrder = {{
         controls::kLimitPriceBox,
         controls::kLimitCountBox,
         controls::kLimitResultBox,
@@ -37,6 +40,7 @@ inline constexpr std::array<InLayout<Kind::EditBox, Kind::Button, Kind::RadioBox
         controls::kAddModeButton,
         controls::kReduceModeButton,
         controls::kPositionClearButton,
+        controls::kDirectionBox,
     }};
 
 }  // namespace shell

@@ -21,8 +21,8 @@ namespace shell {
 namespace {
 
 // The order the user meets pressing Tab, written out here rather than read from kTabOrder, so that
-// a changed table shows as a changed order.
-constexpr std::array<std::string_view, 26> kExpectedTabOrder = {
+// a changed table shows as a changed order. The direction box comes last.
+constexpr std::array<std::string_view, 27> kExpectedTabOrder = {
     controls::kLimitPriceBox,
     controls::kLimitCountBox,
     controls::kLimitResultBox,
@@ -49,6 +49,7 @@ constexpr std::array<std::string_view, 26> kExpectedTabOrder = {
     controls::kAddModeButton,
     controls::kReduceModeButton,
     controls::kPositionClearButton,
+    controls::kDirectionBox,
 };
 
 constexpr std::array<std::string_view, 4> kWindowRadios = {
@@ -132,7 +133,7 @@ TEST_F(KeyboardTest, ShiftTabVisitsEveryStopBackwardsAndWrapsRound) {
 
 TEST_F(KeyboardTest, TabWithShiftHeldGoesBackToo) {
   Press(Qt::Key_Tab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusName(), controls::kPositionClearButton.name);
+  EXPECT_EQ(FocusName(), controls::kDirectionBox.name);
 }
 
 // The unchecked radio buttons and the read-only boxes are stops like any other.
@@ -156,15 +157,21 @@ TEST_F(KeyboardTest, HiddenAndDisabledStopsArePassedOver) {
   EXPECT_EQ(FocusName(), controls::kLimitPriceBox.name);
 }
 
-// The combo box is no stop; Tab goes on from its place between the price and the count box.
-TEST_F(KeyboardTest, TabFromTheComboBoxGoesOnFromItsPlace) {
-  ClickAndType(controls::kDirectionBox, "");
-  ASSERT_EQ(FocusName(), controls::kDirectionBox.name);
-  Press(Qt::Key_Tab);
-  EXPECT_EQ(FocusName(), controls::kLimitCountBox.name);
-  ClickAndType(controls::kDirectionBox, "");
+// Without a mouse the direction is one Shift+Tab away, and the arrows pick it; the price and the
+// count are still typed with one Tab between them.
+TEST_F(KeyboardTest, TheDirectionIsChosenFromTheKeyboardAndTheCountStillFollowsThePrice) {
+  QTest::keyClick(Window().windowHandle(), '1');
+  QTest::keyClick(Window().windowHandle(), '0');
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusName(), controls::kLimitPriceBox.name);
+  ASSERT_EQ(FocusName(), controls::kDirectionBox.name);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(FocusName(), controls::kLimitPriceBox.name);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(FocusName(), controls::kLimitCountBox.name);
+  QTest::keyClick(Window().windowHandle(), '2');
+  Click(controls::kLimitPriceCalculateButton);
+  EXPECT_EQ(TextOf(controls::kLimitResultBox), "8.1");
 }
 
 TEST_F(KeyboardTest, TabIntoAnEditBoxSelectsItsText) {

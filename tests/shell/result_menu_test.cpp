@@ -242,5 +242,85 @@ TEST_F(ResultMenuTest, ACopiedNumberPastesBackAsTheSameNumber) {
   }
 }
 
+// ---- From the keyboard ----
+
+struct MenuKeyCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class MenuKeyTest : public ResultMenuTest, public ::testing::WithParamInterface<MenuKeyCase> {
+ protected:
+  // Presses the key through the window, to the control with the focus; the menu that opens.
+  QMenu* PressMenuKey() {
+    QTest::keyClick(Window().windowHandle(), GetParam().key, GetParam().modifiers);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+};
+
+// A result box and an edit box open their menus on the key, the first entry selected so that a
+// screen reader says the menu has opened; Enter takes that entry.
+TEST_P(MenuKeyTest, OpensTheFocusedBoxsMenuWithItsFirstEntrySelected) {
+  TypeText(controls::kLimitPriceBox, "10");
+  Click(controls::kLimitPriceCalculateButton);
+  for (const std::string_view box : {controls::kLimitResultBox, controls::kLimitCountBox}) {
+    SCOPED_TRACE(box);
+    Control<QWidget>(box)->setFocus(Qt::TabFocusReason);
+    QMenu* menu = PressMenuKey();
+    ASSERT_NE(menu, nullptr);
+    QAction* firstEnabled = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (firstEnabled == nullptr && action->isEnabled() && !action->isSeparator()) {
+        firstEnabled = action;
+      }
+    }
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction(), firstEnabled);
+    menu->close();
+  }
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  Control<QWidget>(controls::kLimitResultBox)->setFocus(Qt::TabFocusReason);
+  QMenu* menu = PressMenuKey();
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("11"));
+}
+
+// The output labels take no focus; the button that fills them holds their menus, one each,
+// named as a screen reader names the label, so that every result is copied without a mouse.
+TEST_P(MenuKeyTest, TheProfitButtonHoldsTheMenusOfItsOutputs) {
+  TypeText(controls::kProfitQuantityBox, "1000");
+  TypeText(controls::kProfitCostBox, "10");
+  TypeText(controls::kProfitTargetBox, "8");
+  Click(controls::kProfitCalculateButton);
+  QMenu* menu = PressMenuKey();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Entries(*menu),
+            (std::vector<std::string>{"占用资金 10,000 元", "资金盈亏数(利润) -2,000 元",
+                                      "涨跌幅 -20 %"}));
+  EXPECT_EQ(menu->activeAction(), menu->actions().front());
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Right);
+  auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(submenu, nullptr);
+  ASSERT_NE(submenu, menu);
+  EXPECT_EQ(Entries(*submenu), (std::vector<std::string>{"复制", "复制数值"}));
+  QTest::keyClick(submenu, Qt::Key_Down);
+  QTest::keyClick(submenu, Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("-2000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyTest,
+                         ::testing::Values(MenuKeyCase{"shift_f10", Qt::Key_F10, Qt::ShiftModifier},
+                                           MenuKeyCase{"menu", Qt::Key_Menu, Qt::NoModifier}),
+                         testsupport::RowName<MenuKeyCase>);
+
+// A click on the button keeps to what a mouse user has always had: no menu.
+TEST_F(ResultMenuTest, ARightClickOnTheProfitButtonOpensNoMenu) {
+  EXPECT_EQ(OpenMenu(controls::kProfitCalculateButton), nullptr);
+}
+
 }  // namespace
 }  // namespace shell
