@@ -115,7 +115,7 @@ class AccessibleComboBox : public QAccessibleWidget {
   }
 
   QStringList actionNames() const override {
-    return QAccessibleWidget::actionNames() << showMenuAction();
+    return QStringList{showMenuAction()} << QAccessibleWidget::actionNames();
   }
 
   void doAction(const QString& action) override {
@@ -226,16 +226,25 @@ class AccessibleButton : public QAccessibleWidget {
     return state;
   }
 
+  // Press first: a tool that runs an object's default action runs the first.
   QStringList actionNames() const override {
-    return QAccessibleWidget::actionNames() << pressAction();
+    return QStringList{pressAction()} << QAccessibleWidget::actionNames();
   }
 
+  // A press takes the focus first, as a click does, so that the box being edited has been
+  // rewritten before the operation reads it.
   void doAction(const QString& action) override {
-    if (action == pressAction()) {
-      button().click();
-    } else {
+    if (action != pressAction()) {
       QAccessibleWidget::doAction(action);
+      return;
     }
+    if ((button().focusPolicy() & Qt::ClickFocus) != 0) {
+      if (!button().isActiveWindow()) {
+        button().activateWindow();
+      }
+      button().setFocus(Qt::MouseFocusReason);
+    }
+    button().click();
   }
 
  private:

@@ -236,6 +236,61 @@ TEST_F(AccessibleNamesTest, TheTreeHoldsEveryControlButTheTipProvidersAllNamed) 
   }
 }
 
+// A screen reader or voice control runs an object's first action by default: Press, on every
+// button and radio button.
+TEST_F(AccessibleNamesTest, PressIsTheFirstActionOfEveryButton) {
+  for (auto* button : Window().findChildren<QAbstractButton*>()) {
+    const QStringList actions =
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->actionNames();
+    ASSERT_FALSE(actions.isEmpty()) << button->objectName().toStdString();
+    EXPECT_EQ(actions.front(), QAccessibleActionInterface::pressAction())
+        << button->objectName().toStdString();
+  }
+}
+
+// Press takes the focus first, as a click does, so the box still being typed into has been
+// rewritten before the operation reads it: "0" is the empty text, "007" is 7.
+struct PressCase {
+  const char* name;
+  std::vector<std::pair<std::string_view, const char*>> typed;  // the last still has the focus
+  std::string_view pressed;
+  std::vector<std::pair<std::string_view, const char*>> shown;
+};
+
+class PressTest : public AccessibleNamesTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressTest, PressIsAClick) {
+  for (const auto& [box, text] : GetParam().typed) {
+    TypeText(box, text);
+  }
+  QAccessible::queryAccessibleInterface(Control<QWidget>(GetParam().pressed))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(Control<QWidget>(GetParam().pressed)->hasFocus());
+  for (const auto& [control, text] : GetParam().shown) {
+    EXPECT_EQ(TextOf(control), text) << control;
+  }
+}
+
+const PressCase kPresses[] = {
+    {"calculation",
+     {{controls::kProfitQuantityBox, "1000"},
+      {controls::kProfitTargetBox, "8"},
+      {controls::kProfitCostBox, "0"}},
+     controls::kProfitCalculateButton,
+     {{controls::kProfitCostBox, ""},
+      {controls::kCapitalLabel, "-"},
+      {controls::kProfitLabel, "-"},
+      {controls::kChangeLabel, "-"}}},
+    {"transfer",
+     {{controls::kProfitQuantityBox, "007"}},
+     controls::kExportDownButton,
+     {{controls::kHoldingQuantityBox, "7"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PressTest, ::testing::ValuesIn(kPresses),
+                         testsupport::RowName<PressCase>);
+
 TEST_F(AccessibleNamesTest, PressingARadioBoxClicksIt) {
   QAccessible::queryAccessibleInterface(Control<QWidget>(controls::kReduceModeButton))
       ->actionInterface()
