@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
+#include "shell/widgets/announcer.h"
 #include "shell/widgets/button.h"
 #include "shell/widgets/combo_box.h"
 #include "shell/widgets/edit_box.h"
@@ -252,9 +253,9 @@ class AccessibleButton : public QAccessibleWidget {
 };
 
 // A tip provider has no body; to a screen reader it would be an unnamed pane. The window and the
-// frames, the parents of tip providers, leave them out of their children. A frame's children are
-// its own and the window's controls it holds, top to bottom and left to right, which the window
-// leaves out of its own.
+// frames, the parents of tip providers, leave them out of their children, and the announcer too,
+// which is heard only when it speaks. A frame's children are its own and the window's controls it
+// holds, top to bottom and left to right, which the window leaves out of its own.
 class AccessibleContainer : public QAccessibleWidget {
  public:
   AccessibleContainer(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -269,7 +270,8 @@ class AccessibleContainer : public QAccessibleWidget {
   QList<QAccessibleInterface*> Children() const {
     QList<QAccessibleInterface*> children;
     for (QWidget* control : Controls()) {
-      if (qobject_cast<TipProvider*>(control) == nullptr) {
+      if (qobject_cast<TipProvider*>(control) == nullptr &&
+          qobject_cast<Announcer*>(control) == nullptr) {
         children.append(QAccessible::queryAccessibleInterface(control));
       }
     }
@@ -318,6 +320,9 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   }
   if (auto* box = qobject_cast<RadioBox*>(object)) {
     return new Held<AccessibleButton>(box, QAccessible::RadioButton);
+  }
+  if (auto* announcer = qobject_cast<Announcer*>(object)) {
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
   }
   if (auto* window = qobject_cast<MainWindow*>(object)) {
     // A window, so that screen readers announce its title when it becomes active.

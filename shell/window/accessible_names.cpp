@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string_view>
 
+#include "calculators/placeholder.h"
 #include "shell/widgets/label.h"
 #include "shell/window/find_control.h"
 #include "shell/window/layout.h"
@@ -55,6 +56,18 @@ constexpr Sectioned kRepeatedCaptions[] = {
     {controls::kHoldingCostBox, controls::kPositionTitle},
 };
 
+// The outputs shown beside a unit, which belongs to what is said.
+struct WithUnit {
+  InLayout<Kind::Label> output;
+  InLayout<Kind::Label> unit;
+};
+
+constexpr WithUnit kUnits[] = {
+    {controls::kCapitalLabel, controls::kCapitalUnit},
+    {controls::kProfitLabel, controls::kProfitUnit},
+    {controls::kChangeLabel, controls::kChangeUnit},
+};
+
 // Buttons whose caption alone ("计算", "清空") would not tell which section they act on.
 struct NamedButton {
   InLayout<Kind::Button> button;
@@ -80,7 +93,7 @@ void Rename(QWidget& control, const QString& name) {
   }
 }
 
-QString NameOf(QWidget& window, std::string_view control, std::string_view caption) {
+QString NameOf(const QWidget& window, std::string_view control, std::string_view caption) {
   const QString name = FindControl<Label>(window, caption).text();
   for (const auto& [box, title] : kRepeatedCaptions) {
     if (box.name == control) {
@@ -91,15 +104,29 @@ QString NameOf(QWidget& window, std::string_view control, std::string_view capti
   return name;
 }
 
+QString CaptionOf(const QWidget& window, std::string_view control) {
+  for (const auto& [captioned, caption] : kCaptioned) {
+    if (captioned.name == control) {
+      return NameOf(window, control, caption.name);
+    }
+  }
+  calculators::NoSuchControl(control, "captioned control");
+}
+
 void NameAfterCaptions(QWidget& window) {
   for (const auto& [control, caption] : kCaptioned) {
     QWidget& box = FindControl<QWidget>(window, control.name);
     const QString name = NameOf(window, control.name, caption.name);
-    Rename(box, name);
-    // An output reads out its result as its value; the description keeps saying what it is.
-    if (qobject_cast<Label*>(&box) != nullptr && box.accessibleDescription() != name) {
-      box.setAccessibleDescription(name);
+    // An output reads out its result as its value and in its name; the description keeps saying
+    // what it is.
+    if (qobject_cast<Label*>(&box) != nullptr) {
+      Rename(box, SpokenValue(window, control.name));
+      if (box.accessibleDescription() != name) {
+        box.setAccessibleDescription(name);
+      }
+      continue;
     }
+    Rename(box, name);
     // The editable combo box's text field is an object of its own to a screen reader.
     if (auto* combo = qobject_cast<QComboBox*>(&box)) {
       Rename(*combo->lineEdit(), name);
@@ -108,6 +135,23 @@ void NameAfterCaptions(QWidget& window) {
 }
 
 }  // namespace
+
+QString SpokenValue(const QWidget& window, std::string_view control) {
+  const QString shown = FindControl<QWidget>(window, control).property("text").toString();
+  QString said = shown;
+  if (shown.isEmpty()) {
+    said = QStringLiteral("空");
+  } else if (shown.toStdString() == calculators::kPlaceholder) {
+    said = QStringLiteral("无结果（缺少输入）");
+  } else {
+    for (const auto& [output, unit] : kUnits) {
+      if (output.name == control) {
+        said += QLatin1Char(' ') + FindControl<Label>(window, unit.name).text();
+      }
+    }
+  }
+  return CaptionOf(window, control) + QLatin1Char(' ') + said;
+}
 
 void NameForScreenReaders(QWidget& window) {
   NameAfterCaptions(window);

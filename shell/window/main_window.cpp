@@ -16,6 +16,7 @@
 #include "shell/window/layout.h"
 #include "shell/window/maximise_refusal.h"
 #include "shell/window/result_menu.h"
+#include "shell/window/result_speech.h"
 
 // The icon lives in the shell library's resources, which a static library has to register itself.
 static void RegisterShellResources() {
@@ -69,6 +70,7 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this, fonts_[Font::Balloon]))
   InstallKeyboard(*this);
   AttachExportTips(*this);
   NameForScreenReaders(*this);
+  SpeakResults(*this);
   OfferResultCopies(*this);
 }
 

@@ -40,9 +40,10 @@ CONTROLS = [
     (113, 200, "text", "持仓成本（盈亏计算）", False, PROFIT),
     (176, 176, "push button", "互换持仓成本和目标价格", None, PROFIT),
     (205, 200, "text", "目标价格", False, PROFIT),
-    (304, 206, "label", "占用资金", None, PROFIT),
-    (24, 277, "label", "资金盈亏数(利润)", None, PROFIT),
-    (178, 277, "label", "涨跌幅", None, PROFIT),
+    # The outputs take no focus: their names say what they show, at start that there is no result.
+    (304, 206, "label", "占用资金 无结果（缺少输入）", None, PROFIT),
+    (24, 277, "label", "资金盈亏数(利润) 无结果（缺少输入）", None, PROFIT),
+    (178, 277, "label", "涨跌幅 无结果（缺少输入）", None, PROFIT),
     (332, 257, "push button", "计算盈亏", None, PROFIT),
     (83, 234, "push button", "下导出到补仓加仓成本计算", None, PROFIT),
     (279, 261, "push button", "清空盈亏计算", None, PROFIT),
@@ -234,12 +235,14 @@ def check_result_is_read_out(app, window):
     time.sleep(0.3)
     shown = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                            text=True, timeout=5).stdout
-    for (x, y), want in zip(OUTPUTS, (shown, "-2,000", "-20")):
+    names = ("占用资金 10,000 元", "资金盈亏数(利润) -2,000 元", "涨跌幅 -20 %")
+    for (x, y), want, name in zip(OUTPUTS, (shown, "-2,000", "-20"), names):
         output = next((n for n in walk(app) if n.getRoleName() == "label" and place(n) == (x, y)),
                       None)
         read = text_of(output) if output else None
-        check(f"{output.name if output else 'the output'} at {x},{y} reads {want!r}",
-              read == want, read)
+        check(f"the output at {x},{y} reads {want!r}", read == want, read)
+        check(f"the output at {x},{y} is named {name!r}", output and output.name == name,
+              output and output.name)
     check("the capital employed shows 10,000", shown == "10,000", shown)
 
 

@@ -38,9 +38,11 @@ constexpr Named kAddModeNames[] = {
     {controls::kProfitCostBox, "持仓成本（盈亏计算）", kProfit},
     {controls::kSwapButton, "互换持仓成本和目标价格", kProfit},
     {controls::kProfitTargetBox, "目标价格", kProfit},
-    {controls::kCapitalLabel, "占用资金", kProfit},
-    {controls::kProfitLabel, "资金盈亏数(利润)", kProfit},
-    {controls::kChangeLabel, "涨跌幅", kProfit},
+    // An output takes no focus; its name says what it shows too, so that a screen reader's review
+    // of the window reads it: here the placeholder of no result.
+    {controls::kCapitalLabel, "占用资金 无结果（缺少输入）", kProfit},
+    {controls::kProfitLabel, "资金盈亏数(利润) 无结果（缺少输入）", kProfit},
+    {controls::kChangeLabel, "涨跌幅 无结果（缺少输入）", kProfit},
     {controls::kProfitCalculateButton, "计算盈亏", kProfit},
     {controls::kExportDownButton, "下导出到补仓加仓成本计算", kProfit},
     {controls::kProfitClearButton, "清空盈亏计算", kProfit},
@@ -162,24 +164,31 @@ TEST_F(AccessibleNamesTest, NamesFollowTheCaptionsOfTheMode) {
   ExpectNames(kAddModeNames);
 }
 
-// A screen reader reads an output label's name, then what it shows; its description says what
-// the output is. A caption is read as it is.
+// A screen reader reads an output label's name, which says what it shows with its caption and
+// unit, and its value and text, which are what it shows; its description says what it is. A
+// caption is read as it is.
 TEST_F(AccessibleNamesTest, LabelsReadOutWhatTheyShow) {
   TypeText(controls::kProfitQuantityBox, "1000");
   TypeText(controls::kProfitCostBox, "10");
   TypeText(controls::kProfitTargetBox, "12.5");
   Click(controls::kProfitCalculateButton);
-  for (const auto& [output, caption] : {std::pair{controls::kCapitalLabel, "占用资金"},
-                                        std::pair{controls::kProfitLabel, "资金盈亏数(利润)"},
-                                        std::pair{controls::kChangeLabel, "涨跌幅"}}) {
-    EXPECT_NE(TextOf(output), "-") << output.name;
-    EXPECT_EQ(AccessibleValue(output), TextOf(output)) << output.name;
+  struct Output {
+    std::string_view label;
+    const char* caption;
+    const char* name;
+  };
+  for (const auto& [output, caption, name] :
+       {Output{controls::kCapitalLabel, "占用资金", "占用资金 10,000 元"},
+        Output{controls::kProfitLabel, "资金盈亏数(利润)", "资金盈亏数(利润) 2,500 元"},
+        Output{controls::kChangeLabel, "涨跌幅", "涨跌幅 25 %"}}) {
     QAccessibleInterface* accessible =
         QAccessible::queryAccessibleInterface(Control<QWidget>(output));
-    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), caption) << output.name;
+    EXPECT_EQ(AccessibleName(Control<QWidget>(output)), name);
+    EXPECT_EQ(AccessibleValue(output), TextOf(output)) << output;
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), caption) << output;
     QAccessibleTextInterface* text = accessible->textInterface();
-    ASSERT_NE(text, nullptr) << output.name;
-    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), TextOf(output)) << output.name;
+    ASSERT_NE(text, nullptr) << output;
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), TextOf(output)) << output;
   }
   EXPECT_EQ(AccessibleName(Control<QWidget>(controls::kCapitalCaption)), "占用资金");
   EXPECT_EQ(

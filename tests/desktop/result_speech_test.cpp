@@ -1,0 +1,178 @@
+// What a screen reader is told after each button: a notification that shows with the text,
+// which Orca speaks (and, on Windows, a text value change of the button, which Qt raises as a UI
+// Automation notification), heard here in place of the platform's bridge.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/widgets/announcer.h"
+#include "tests/support/row_name.h"
+#include "tests/support/window_fixture.h"
+
+namespace shell {
+namespace {
+
+// Each time a notification showed, what it said.
+std::vector<std::string>& ShownSoFar() {
+  static std::vector<std::string> shown;
+  return shown;
+}
+
+void RecordShown(QAccessibleEvent* event) {
+  QAccessibleInterface* accessible = event->accessibleInterface();
+  if (event->type() == QAccessible::ObjectShow && accessible != nullptr &&
+      accessible->role() == QAccessible::Notification) {
+    ShownSoFar().push_back(accessible->text(QAccessible::Name).toStdString());
+  }
+}
+
+class ResultSpeechTest : public WindowTest {
+ protected:
+  // Qt hands out accessibility events only while a platform bridge is active, as the AT-SPI one
+  // is with a screen reader on the bus (app.screen_reader runs these there); offscreen never.
+  void SetUp() override {
+    WindowTest::SetUp();
+    previous_ = QAccessible::installUpdateHandler(RecordShown);
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(previous_);
+    ShownSoFar().clear();
+    WindowTest::TearDown();
+  }
+
+  // What the window's notification says now.
+  std::string Said() {
+    auto* announcer = Window().findChild<Announcer*>();
+    if (announcer == nullptr) {
+      ADD_FAILURE() << "the window has no announcer";
+      return {};
+    }
+    return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name).toStdString();
+  }
+
+  int TimesShown(const std::string& text) {
+    return static_cast<int>(std::count(ShownSoFar().begin(), ShownSoFar().end(), text));
+  }
+
+ private:
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+struct SpeechCase {
+  const char* name;
+  std::vector<std::pair<std::string_view, const char*>> typed;
+  std::vector<std::string_view> clicked;  // what the last click says is heard
+  const char* said;
+};
+
+class SpeechTest : public ResultSpeechTest, public ::testing::WithParamInterface<SpeechCase> {
+ protected:
+  void Run() {
+    for (const auto& [box, text] : GetParam().typed) {
+      TypeText(box, text);
+    }
+    for (const std::string_view button : GetParam().clicked) {
+      ShownSoFar().clear();
+      Click(button);
+    }
+  }
+};
+
+TEST_P(SpeechTest, TheButtonSaysWhatItChanged) {
+  Run();
+  EXPECT_EQ(Said(), GetParam().said);
+}
+
+// Once, or a screen reader would say it twice.
+TEST_P(SpeechTest, TheScreenReaderIsToldOnce) {
+  if (!QAccessible::isActive()) {
+    GTEST_SKIP() << "no screen reader listens on this platform";
+  }
+  Run();
+  EXPECT_EQ(TimesShown(GetParam().said), 1);
+  EXPECT_EQ(ShownSoFar().size(), 1U);
+}
+
+const SpeechCase kSpeeches[] = {
+    {"limit_price",
+     {{controls::kLimitPriceBox, "10"}},
+     {controls::kLimitPriceCalculateButton},
+     "最终价格 11"},
+    {"profit_and_loss",
+     {{controls::kProfitQuantityBox, "1000"},
+      {controls::kProfitCostBox, "10"},
+      {controls::kProfitTargetBox, "8"}},
+     {controls::kProfitCalculateButton},
+     "占用资金 10,000 元，资金盈亏数(利润) -2,000 元，涨跌幅 -20 %"},
+    {"profit_and_loss_without_cost",
+     {{controls::kProfitQuantityBox, "1000"}, {controls::kProfitTargetBox, "8"}},
+     {controls::kProfitCalculateButton},
+     "占用资金 无结果（缺少输入），资金盈亏数(利润) 无结果（缺少输入），涨跌幅 无结果（缺少输入）"},
+    {"position_cost",
+     {{controls::kHoldingQuantityBox, "100"},
+      {controls::kHoldingCostBox, "10"},
+      {controls::kTradeQuantityBox, "100"},
+      {controls::kTradePriceBox, "12"}},
+     {controls::kPositionCalculateButton},
+     "总持股数量 200，加/补仓后成本 11"},
+    {"swap",
+     {{controls::kProfitCostBox, "10"}, {controls::kProfitTargetBox, "12"}},
+     {controls::kSwapButton},
+     "持仓成本（盈亏计算） 12，目标价格 10"},
+    {"export_down",
+     {{controls::kProfitQuantityBox, "100"}},
+     {controls::kExportDownButton},
+     "持仓数量（补仓加仓成本计算） 100，持仓成本（补仓加仓成本计算） 空"},
+    {"export_holding_up",
+     {{controls::kHoldingQuantityBox, "100"}, {controls::kHoldingCostBox, "10"}},
+     {controls::kExportHoldingButton},
+     "持仓数量（盈亏计算） 100，持仓成本（盈亏计算） 10"},
+    {"export_result_up",
+     {{controls::kHoldingQuantityBox, "100"},
+      {controls::kHoldingCostBox, "10"},
+      {controls::kTradeQuantityBox, "100"},
+      {controls::kTradePriceBox, "12"}},
+     {controls::kPositionCalculateButton, controls::kExportResultButton},
+     "持仓数量（盈亏计算） 200，持仓成本（盈亏计算） 11，目标价格 12"},
+    {"profit_and_loss_cleared",
+     {{controls::kProfitQuantityBox, "100"}},
+     {controls::kProfitClearButton},
+     "已清空盈亏计算"},
+    {"position_cost_cleared_in_reduce_mode",
+     {{controls::kHoldingQuantityBox, "100"}},
+     {controls::kReduceModeButton, controls::kPositionClearButton},
+     "已清空减仓成本计算"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SpeechTest, ::testing::ValuesIn(kSpeeches),
+                         testsupport::RowName<SpeechCase>);
+
+// The same result again is news to someone who pressed again: it is said again.
+TEST_F(ResultSpeechTest, TheSameResultIsSaidAgain) {
+  if (!QAccessible::isActive()) {
+    GTEST_SKIP() << "no screen reader listens on this platform";
+  }
+  TypeText(controls::kLimitPriceBox, "10");
+  Click(controls::kLimitPriceCalculateButton);
+  Click(controls::kLimitPriceCalculateButton);
+  EXPECT_EQ(TimesShown("最终价格 11"), 2);
+}
+
+// A sighted user sees nothing of it, and it takes neither the focus nor a click.
+TEST_F(ResultSpeechTest, TheAnnouncerHasNoBody) {
+  TypeText(controls::kLimitPriceBox, "10");
+  Click(controls::kLimitPriceCalculateButton);
+  auto* announcer = Window().findChild<Announcer*>();
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_TRUE(announcer->size().isEmpty());
+  EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(controls::kLimitPriceCalculateButton));
+}
+
+}  // namespace
+}  // namespace shell
