@@ -30,10 +30,13 @@ class EditBox : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  template <class Change>
+  void ChangeSelectionQuietly(Change change);
   void RewriteText();
   void Paste(const QString& pasted);
   void CopyLongText(bool cut);

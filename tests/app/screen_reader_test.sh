@@ -33,7 +33,7 @@ main() {
 # Run, not skipped: they skip where no screen reader listens.
 announcements_heard() {
   local log=$work/announcements.log
-  if QT_QPA_PLATFORM=xcb timeout 60 "$names_test" --gtest_filter='Changes/AnnouncementTest.*:Buttons/SpeechTest.TheScreenReaderIsToldOnce/*:ResultSpeechTest.TheSameResultIsSaidAgain' \
+  if QT_QPA_PLATFORM=xcb timeout 60 "$names_test" --gtest_filter='Changes/AnnouncementTest.*:AnnouncementTest.*:Buttons/SpeechTest.TheScreenReaderIsToldOnce/*:ResultSpeechTest.TheSameResultIsSaidAgain' \
     >"$log" 2>&1 && ! grep -q '^\[  SKIPPED' "$log"; then
     return 0
   fi

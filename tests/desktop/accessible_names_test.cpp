@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSet>
+#include <QTest>
 #include <utility>
 #include <vector>
 
@@ -456,6 +457,25 @@ const ChangeCase kChanges[] = {
      {controls::kTradeQuantityCaption, controls::kTradePriceCaption, controls::kAverageCostCaption,
       controls::kPositionTitle}},
 };
+
+// Tabbing into a filled box selects its text and leaving puts its caret at the start; told to a
+// screen reader, each would be said besides the focus, the value and "selected" twice over and
+// "unselected" on leaving. Only the focus is told.
+TEST_F(AnnouncementTest, TabbingThroughAFilledBoxTellsOnlyItsFocus) {
+  QWidget* count = Control<QWidget>(controls::kLimitCountBox);
+  QTest::keyClick(Window().windowHandle(), Qt::Key_Tab);
+  ASSERT_TRUE(count->hasFocus());
+  ASSERT_FALSE(static_cast<QLineEdit*>(count)->selectedText().isEmpty());
+  QTest::keyClick(Window().windowHandle(), Qt::Key_Tab);
+  ASSERT_FALSE(count->hasFocus());
+  std::vector<QAccessible::Event> told;
+  for (const Announcement& heard : Heard()) {
+    if (heard.control == count) {
+      told.push_back(heard.kind);
+    }
+  }
+  EXPECT_EQ(told, std::vector<QAccessible::Event>{QAccessible::Focus});
+}
 
 INSTANTIATE_TEST_SUITE_P(Changes, AnnouncementTest, ::testing::ValuesIn(kChanges),
                          testsupport::RowName<ChangeCase>);
