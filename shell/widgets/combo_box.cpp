@@ -1,7 +1,10 @@
 #include "shell/widgets/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QLineEdit>
+
+#include "shell/widgets/quiet_selection.h"
 
 namespace shell {
 
@@ -29,6 +32,18 @@ ComboBox::ComboBox(const QStringList& items, int dropDownHeight, QWidget* parent
 
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selectedIndex_ = -1; });
   connect(this, &QComboBox::activated, this, [this](int index) { selectedIndex_ = index; });
+}
+
+// The combo box has the focus and hands its focus events to its text field, which is a box like
+// the others to a screen reader: its focus is said once.
+void ComboBox::focusInEvent(QFocusEvent* event) {
+  SelectOnTabQuietly(*lineEdit(), *event);
+  QComboBox::focusInEvent(event);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+  LeaveAtStartQuietly(*lineEdit(), *event);
+  QComboBox::focusOutEvent(event);
 }
 
 // Qt sizes the list by its items; here it has a fixed reach below the box. Where the screen left

@@ -19,6 +19,10 @@ class ComboBox : public QComboBox {
 
   void showPopup() override;
 
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
  private:
   int dropDownHeight_;
   int selectedIndex_ = 0;

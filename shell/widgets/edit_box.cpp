@@ -20,6 +20,7 @@
 #include "numtext/rewrite.h"
 #include "shell/widgets/context_menu.h"
 #include "shell/widgets/long_text.h"
+#include "shell/widgets/quiet_selection.h"
 #include "shell/widgets/typing_filter.h"
 
 namespace shell {
@@ -223,16 +224,8 @@ void EditBox::dropEvent(QDropEvent* event) {
   Paste(event->mimeData()->text());
 }
 
-// Entered by Tab, the line edit selects its whole text before the screen reader hears of the
-// focus, which then says the text and "selected" for the selection and again for the focus; and
-// it says "unselected" when the line edit drops the selection on leaving. Both are done here
-// without telling it: the focus alone says name, role, value and selection, once.
 void EditBox::focusInEvent(QFocusEvent* event) {
-  const bool tabbedInto =
-      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  if (tabbedInto && !hasSelectedText()) {
-    ChangeSelectionQuietly([this] { selectAll(); });
-  }
+  SelectOnTabQuietly(*this, *event);
   QLineEdit::focusInEvent(event);
 }
 
@@ -241,34 +234,9 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     RewriteText();
   }
   // Losing the window's activation or opening a popup is not leaving the box: it keeps its caret
-  // and selection for when the focus returns. Leaving, the caret goes to the start, reached
-  // through a selection back to it: a caret moved with nothing selected is told to the screen
-  // reader, which would take it for the selection going.
-  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-    ChangeSelectionQuietly([this] {
-      setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
-      deselect();
-    });
-  }
+  // and selection for when the focus returns.
+  LeaveAtStartQuietly(*this, *event);
   QLineEdit::focusOutEvent(event);
-}
-
-// The line edit tells screen readers of a selection change when its text part signals one; with
-// that part quiet, it repaints and moves the input method's place here instead.
-template <class Change>
-void EditBox::ChangeSelectionQuietly(Change change) {
-  QObject* textPart = nullptr;
-  for (QObject* child : children()) {
-    if (child->inherits("QWidgetLineControl")) {
-      textPart = child;
-    }
-  }
-  {
-    const QSignalBlocker quiet(textPart);
-    change();
-  }
-  update();
-  updateMicroFocus();
 }
 
 void EditBox::WriteText(const QString& text) {

@@ -35,8 +35,6 @@ class EditBox : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  template <class Change>
-  void ChangeSelectionQuietly(Change change);
   void RewriteText();
   void Paste(const QString& pasted);
   void CopyLongText(bool cut);

@@ -460,21 +460,32 @@ const ChangeCase kChanges[] = {
 
 // Tabbing into a filled box selects its text and leaving puts its caret at the start; told to a
 // screen reader, each would be said besides the focus, the value and "selected" twice over and
-// "unselected" on leaving. Only the focus is told.
+// "unselected" on leaving. Only the focus is told, of the count box and of the direction box, whose
+// text field is its own object to a screen reader.
 TEST_F(AnnouncementTest, TabbingThroughAFilledBoxTellsOnlyItsFocus) {
-  QWidget* count = Control<QWidget>(controls::kLimitCountBox);
-  QTest::keyClick(Window().windowHandle(), Qt::Key_Tab);
-  ASSERT_TRUE(count->hasFocus());
-  ASSERT_FALSE(static_cast<QLineEdit*>(count)->selectedText().isEmpty());
-  QTest::keyClick(Window().windowHandle(), Qt::Key_Tab);
-  ASSERT_FALSE(count->hasFocus());
-  std::vector<QAccessible::Event> told;
-  for (const Announcement& heard : Heard()) {
-    if (heard.control == count) {
-      told.push_back(heard.kind);
+  for (const auto& [box, entering] : {std::pair{controls::kLimitCountBox.name, Qt::Key_Tab},
+                                      std::pair{controls::kDirectionBox.name, Qt::Key_Backtab}}) {
+    SCOPED_TRACE(box);
+    Control<QWidget>(controls::kLimitPriceBox)->setFocus(Qt::OtherFocusReason);
+    Heard().clear();
+    QWidget* control = Control<QWidget>(box);
+    QTest::keyClick(Window().windowHandle(), entering);
+    ASSERT_TRUE(control->hasFocus());
+    auto* text = qobject_cast<QLineEdit*>(control);
+    if (text == nullptr) {
+      text = static_cast<QComboBox*>(control)->lineEdit();
     }
+    ASSERT_FALSE(text->selectedText().isEmpty());
+    QTest::keyClick(Window().windowHandle(), Qt::Key_Tab);
+    ASSERT_FALSE(control->hasFocus());
+    std::vector<QAccessible::Event> told;
+    for (const Announcement& heard : Heard()) {
+      if (heard.control == control || heard.control->parent() == control) {
+        told.push_back(heard.kind);
+      }
+    }
+    EXPECT_EQ(told, std::vector<QAccessible::Event>{QAccessible::Focus});
   }
-  EXPECT_EQ(told, std::vector<QAccessible::Event>{QAccessible::Focus});
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AnnouncementTest, ::testing::ValuesIn(kChanges),
