@@ -27,8 +27,17 @@ steps=(
   'Tab' '^几个涨跌停 文本\. 1 已选中\.$'
   'Tab' '^最终价格 只读 文本\.$'
   'Tab' '计算涨停跌停价格 按钮'
-  # The limit price worked out is read out where the focus stays, on the button.
+  # What a button changed is read out where the focus stays, on the button.
   'start 1 0 Tab Tab Tab space' '最终价格 11'
+  # The direction is the stop before the price box, and is read with its value.
+  'start shift+Tab' '涨/跌 可编辑的组合框\. 涨\.$'
+  'Down' '^跌$'
+  'start Tab Tab Tab Tab Tab Tab Tab 1 0 0 0 Tab 1 0 Tab 8 Tab space'
+  '占用资金 10,000 元，资金盈亏数\(利润\) -2,000 元，涨跌幅 -20 %'
+  # The outputs' menus, from the button that filled them.
+  'shift+F10' '占用资金 10,000 元'
+  'Escape Tab space' '已清空盈亏计算'
+  'start Tab Tab Tab Tab Tab Tab Tab 1 0 0 0 Tab Tab 8 Tab space' '占用资金 无结果（缺少输入）'
 )
 
 at_exit stop_orca
@@ -129,7 +138,7 @@ focus_followed() {
 }
 
 # says_after KEYS PATTERN: presses KEYS, then waits up to 5 s for Orca to say PATTERN; tells what
-# it said instead.
+# it said, whether or not.
 says_after() {
   local keys from said deadline
   read -ra keys <<<"$1"
@@ -145,7 +154,10 @@ says_after() {
   deadline=$((SECONDS + 5))
   while :; do
     said=$(utterances_after "$from" | paste -sd ' ')
-    [[ $said =~ $2 ]] && return 0
+    if [[ $said =~ $2 ]]; then
+      echo "  Orca said: $said"
+      return 0
+    fi
     ((SECONDS < deadline)) || break
     sleep 0.1
   done
