@@ -28,8 +28,9 @@ QString AsNumber(const QString& shown) {
       std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))));
 }
 
-bool AnyText(const QString&) {
-  return true;
+// Copying nothing would only empty the clipboard of what the user had put there.
+bool AnyText(const QString& copied) {
+  return !copied.isEmpty();
 }
 
 // A number is offered only where the number rules read the copied text back as itself: "1.#INF"

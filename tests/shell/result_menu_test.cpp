@@ -109,12 +109,14 @@ TEST_F(ResultMenuTest, EveryResultOffersItsTextAndItsNumber) {
   }
 }
 
-// "复制" copies any text as shown; "复制数值" the number without grouping commas, only where the
-// number rules read that back as the number shown.
+// "复制" copies any text as shown, but nothing, which would only empty the clipboard; "复制数值"
+// the number without grouping commas, only where the number rules read that back as the number
+// shown.
 struct CopyCase {
   const char* name;
   const char* shown;
-  std::optional<std::string> number;  // nothing: the entry is shown, disabled
+  std::optional<std::string> text;    // nothing: the entry is shown, disabled
+  std::optional<std::string> number;  // likewise
 };
 
 class CopyTest : public ResultMenuTest, public ::testing::WithParamInterface<CopyCase> {};
@@ -123,7 +125,7 @@ TEST_P(CopyTest, CopiesTheTextAsShownOrTheNumber) {
   for (const std::string_view name : kResults) {
     SCOPED_TRACE(name);
     properties_->SetText(name, GetParam().shown);
-    EXPECT_EQ(Copy(name, "复制"), GetParam().shown);
+    EXPECT_EQ(Copy(name, "复制"), GetParam().text);
     EXPECT_EQ(Copy(name, "复制数值"), GetParam().number);
   }
 }
@@ -131,19 +133,19 @@ TEST_P(CopyTest, CopiesTheTextAsShownOrTheNumber) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Shown, CopyTest,
-    ::testing::Values(CopyCase{"grouped",            "10,000",            "10000"},
-                      CopyCase{"grouped_negative",   "-2,000",            "-2000"},
-                      CopyCase{"grouped_fraction",   "83,810.205",        "83810.205"},
-                      CopyCase{"widest_grouped",     "1,234,567,890,123", "1234567890123"},
-                      CopyCase{"nothing_to_ungroup", "12.1",              "12.1"},
-                      CopyCase{"scientific",         "1e+013",            "1e+013"},
-                      CopyCase{"no_result",          "-",                 std::nullopt},
-                      CopyCase{"empty",              "",                  std::nullopt},
-                      CopyCase{"infinity",           "1.#INF",            std::nullopt},
-                      CopyCase{"negative_infinity",  "-1.#INF",           std::nullopt},
-                      CopyCase{"doubled_minus",      "--500",             std::nullopt},
-                      CopyCase{"doubled_minus_grouped", "--1,500",        std::nullopt},
-                      CopyCase{"comma_not_grouping", "1,",                std::nullopt}),
+    ::testing::Values(CopyCase{"grouped",                "10,000",             "10,000",             "10000"},
+                      CopyCase{"grouped_negative",       "-2,000",             "-2,000",             "-2000"},
+                      CopyCase{"grouped_fraction",       "83,810.205",         "83,810.205",         "83810.205"},
+                      CopyCase{"widest_grouped",         "1,234,567,890,123",  "1,234,567,890,123",  "1234567890123"},
+                      CopyCase{"nothing_to_ungroup",     "12.1",               "12.1",               "12.1"},
+                      CopyCase{"scientific",             "1e+013",             "1e+013",             "1e+013"},
+                      CopyCase{"no_result",              "-",                  "-",                  std::nullopt},
+                      CopyCase{"empty",                  "",                   std::nullopt,         std::nullopt},
+                      CopyCase{"infinity",               "1.#INF",             "1.#INF",             std::nullopt},
+                      CopyCase{"negative_infinity",      "-1.#INF",            "-1.#INF",            std::nullopt},
+                      CopyCase{"doubled_minus",          "--500",              "--500",              std::nullopt},
+                      CopyCase{"doubled_minus_grouped",  "--1,500",            "--1,500",            std::nullopt},
+                      CopyCase{"comma_not_grouping",     "1,",                 "1,",                 std::nullopt}),
     testsupport::RowName<CopyCase>);
 // clang-format on
 
