@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 
 #include "shell/widgets/accessible_interfaces.h"
 #include "shell/widgets/balloon_tip.h"
@@ -76,10 +77,20 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this, fonts_[Font::Balloon]))
 
 MainWindow::~MainWindow() = default;
 
+// Centred on the whole screen; where that would reach past the area the desktop's panels leave
+// free, or the frame does not fit in it (a large scale factor on a small screen), moved into it,
+// its top left corner first, so that the title bar can always be reached.
 void MainWindow::CenterOnScreen() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  move(screen.x() + (screen.width() - kOuterWidth) / 2,
-       screen.y() + (screen.height() - kOuterHeight) / 2);
+  const QScreen& screen = *QGuiApplication::primaryScreen();
+  const QRect whole = screen.geometry();
+  const QRect free = screen.availableGeometry();
+  const auto into = [](int centred, int first, int lastFitting) {
+    return std::max(first, std::min(centred, lastFitting));
+  };
+  move(into(whole.x() + (whole.width() - kOuterWidth) / 2, free.left(),
+            free.right() + 1 - kOuterWidth),
+       into(whole.y() + (whole.height() - kOuterHeight) / 2, free.top(),
+            free.bottom() + 1 - kOuterHeight));
 }
 
 }  // namespace shell

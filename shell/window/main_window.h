@@ -21,7 +21,7 @@ class MainWindow : public QWidget {
   MainWindow();
   ~MainWindow() override;
 
-  // Places the window's frame in the middle of the primary screen.
+  // Places the window's frame in the middle of the primary screen, its title bar on the screen.
   void CenterOnScreen();
 
  private:

@@ -138,6 +138,23 @@ closes_with_alt_f4() {
   ((status == 0))
 }
 
+# title_bar_on_screen SIZE SCALE: on a screen of SIZE (WIDTHxHEIGHT) at the scale factor SCALE, where
+# the frame is higher than the screen, the frame starts at the top of the screen, its title bar
+# there for the mouse to move, minimise or close the window, and stays centred across.
+title_bar_on_screen() {
+  local size=$1 scale=$2 width
+  stop_app
+  stop_desktop_session
+  stop_xvfb
+  start_xvfb "$work" -screen 0 "${size}x24"
+  start_openbox "$work"
+  QT_SCALE_FACTOR=$scale start_app
+  measure
+  echo "frame at ${size}, x${scale}: ${outer_width}x${outer_height} at ${outer_x},${outer_y}"
+  width=${size%x*}
+  ((outer_y == 0 && outer_x > 0 && outer_x + outer_width < width))
+}
+
 main() {
   start_xvfb "$work"
   start_openbox "$work"
@@ -150,6 +167,8 @@ main() {
   check "the window has its icon in 64, 48 and 32 pixels" has_icon_in_three_sizes
   check "the focus starts in the price box" focus_starts_in_the_price_box
   check "Alt+F4 closes the window and the program exits with 0" closes_with_alt_f4
+  check "at 2x on 1920x1080 the title bar is on the screen" title_bar_on_screen 1920x1080 2
+  check "at 1.5x on 1280x800 the title bar is on the screen" title_bar_on_screen 1280x800 1.5
   checks_passed
 }
 

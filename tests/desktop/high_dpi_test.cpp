@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -46,6 +47,20 @@ TEST_F(HighDpiTest, ControlsKeepTheirLogicalPlaces) {
     const QRect expected(spec.place.x, spec.place.y, spec.size.width, spec.size.height);
     EXPECT_EQ(Control<QWidget>(spec.control.name)->geometry(), expected) << spec.control.name;
   }
+}
+
+// The offscreen screen, 800 pixels square, holds the 563-high frame at 1.25 but not at 1.5 or 2:
+// there the title bar starts at the top of the screen, where the mouse still reaches it. Across,
+// and down where it fits, the frame stays centred.
+TEST_F(HighDpiTest, TheFrameStartsOnTheScreen) {
+  Window().CenterOnScreen();
+  const QRect free = Window().screen()->availableGeometry();
+  const auto expected = [](int first, int length, int outer) {
+    return length >= outer ? first + (length - outer) / 2 : first;
+  };
+  EXPECT_EQ(Window().pos(), QPoint(expected(free.left(), free.width(), 459),
+                                   expected(free.top(), free.height(), 563)));
+  EXPECT_GE(Window().pos().y(), free.top());
 }
 
 // An enlarged ratio-1 picture repeats each pixel in a 2 x 2 block; text drawn at device resolution
