@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shell/widgets/label_text.h"
+#include "shell/widgets/readable_colour.h"
 
 namespace shell {
 
@@ -59,14 +60,18 @@ void Label::setFitWidth(bool fit) {
 
 void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), background_.value_or(palette().color(QPalette::Window)));
+  const QColor background = background_.value_or(palette().color(QPalette::Window));
+  painter.fillRect(rect(), background);
 
   QRect textArea = rect();
   if (thinBorder_) {
     qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1);
     textArea.adjust(1, 1, -1, -1);
   }
-  painter.setPen(textColor_);
+  // The text colours are chosen for the light window of the default desktop; on a dark or
+  // high-contrast theme's window, and for the loss and gain colours on any, they are drawn so
+  // that they are readable. The colour the calculators set and read stays as set.
+  painter.setPen(ReadableOn(textColor_, background, palette().color(QPalette::WindowText)));
   const int horizontal = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
   if (fitWidth_) {
     DrawFittedText(painter, textArea, horizontal, wordWrap_, text_);

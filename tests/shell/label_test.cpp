@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <qdrawutil.h>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QTest>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shell/widgets/label.h"
+#include "shell/widgets/readable_colour.h"
 #include "shell/window/colour.h"
 #include "shell/window/layout.h"
 #include "tests/support/ink.h"
+#include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -281,6 +287,127 @@ TEST_F(OutputLabelTest, CapitalOfALargeHoldingShowsWhole) {
   EXPECT_TRUE(
       ClearOfTheEdge(ink, Control<Label>(controls::kCapitalLabel)->rect().adjusted(1, 1, -1, -1)));
 }
+
+// ---- Readable on any theme ----
+
+struct ContrastCase {
+  const char* name;
+  QColor text;
+  QColor background;
+  QColor themeText;
+  std::optional<QColor> drawn;  // nothing: the text's own hue, no more changed than needed
+};
+
+class ContrastTest : public ::testing::TestWithParam<ContrastCase> {};
+
+TEST_P(ContrastTest, DrawsTheColourItselfTheThemesTextOrTheLeastChangeThatIsReadable) {
+  const auto& [name, text, background, themeText, drawn] = GetParam();
+  const QColor readable = ReadableOn(text, background, themeText);
+  EXPECT_GE(ContrastRatio(readable, background), kReadableContrast);
+  if (drawn) {
+    EXPECT_EQ(readable, *drawn);
+    return;
+  }
+  EXPECT_LT(ContrastRatio(readable, background), kReadableContrast + 0.5);
+  EXPECT_NEAR(readable.hslHue(), text.hslHue(), 1);
+}
+
+const QColor kButtonFace(0xF0, 0xF0, 0xF0);
+const QColor kDarkWindow(0x32, 0x32, 0x32);
+const QColor kLightText(0xEE, 0xEE, 0xEE);
+const QColor kGrey(0x60, 0x60, 0x60);
+const QColor kTeal(0x00, 0x80, 0x80);
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ContrastTest,
+    ::testing::Values(
+        ContrastCase{"black_on_button_face",          Qt::black, kButtonFace,              Qt::black,  QColor(Qt::black)},
+        ContrastCase{"white_on_the_titles_grey",      Qt::white, kGrey,                    Qt::black,  QColor(Qt::white)},
+        ContrastCase{"white_on_the_titles_purple",    Qt::white, QColor(0x80, 0x00, 0x80), Qt::black,  QColor(Qt::white)},
+        ContrastCase{"version_grey_on_button_face",   kGrey,     kButtonFace,              Qt::black,  kGrey},
+        ContrastCase{"loss_teal_on_button_face",      kTeal,     kButtonFace,              Qt::black,  std::nullopt},
+        ContrastCase{"gain_red_on_button_face",       Qt::red,   kButtonFace,              Qt::black,  std::nullopt},
+        ContrastCase{"black_on_a_dark_window",        Qt::black, kDarkWindow,              kLightText, kLightText},
+        ContrastCase{"version_grey_on_a_dark_window", kGrey,     kDarkWindow,              kLightText, kLightText},
+        ContrastCase{"gain_red_on_a_dark_window",     Qt::red,   kDarkWindow,              kLightText, std::nullopt},
+        ContrastCase{"loss_teal_on_high_contrast",    kTeal,     Qt::black,                Qt::white,  std::nullopt},
+        ContrastCase{"black_on_high_contrast_black",  Qt::black, Qt::black,                Qt::white,  QColor(Qt::white)},
+        ContrastCase{"black_on_an_unreadable_theme",  Qt::black, kDarkWindow,              kGrey,      QColor(Qt::white)}),
+    testsupport::RowName<ContrastCase>);
+// clang-format on
+
+// Every label of the window, captions, titles, units, version and results in the loss and the
+// gain colour, as drawn under the desktop's own palette: the pixel of its text that stands out
+// most from its fill is readable against it.
+struct ThemeCase {
+  const char* name;
+  QColor window;
+  QColor text;
+};
+
+class ThemeTest : public WindowTest, public ::testing::WithParamInterface<ThemeCase> {
+ protected:
+  void SetUp() override {
+    previous_ = QApplication::palette();
+    QPalette theme(GetParam().window);
+    theme.setColor(QPalette::WindowText, GetParam().text);
+    theme.setColor(QPalette::ButtonText, GetParam().text);
+    theme.setColor(QPalette::Text, GetParam().text);
+    QApplication::setPalette(theme);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QApplication::setPalette(previous_);
+  }
+
+  // The contrast of the drawn text with the label's fill, its most common colour.
+  double DrawnContrast(Label& label) {
+    const QImage image = label.grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        ++counts[image.pixel(x, y)];
+      }
+    }
+    const QColor fill(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                        return a.second < b.second;
+                      })->first);
+    double best = 1.0;
+    for (const auto& [pixel, count] : counts) {
+      best = std::max(best, ContrastRatio(QColor(pixel), fill));
+    }
+    return best;
+  }
+
+ private:
+  QPalette previous_;
+};
+
+TEST_P(ThemeTest, EveryLabelIsReadable) {
+  for (const char* target : {"8", "12"}) {  // a loss, then a gain
+    SCOPED_TRACE(target);
+    TypeText(controls::kProfitQuantityBox, "1000");
+    TypeText(controls::kProfitCostBox, "10");
+    TypeText(controls::kProfitTargetBox, target);
+    Click(controls::kProfitCalculateButton);
+    for (const ControlSpec& row : kLayout) {
+      if (row.control.kind == Kind::Label) {
+        EXPECT_GE(DrawnContrast(*Control<Label>(row.control.name)), kReadableContrast)
+            << row.control.name;
+      }
+    }
+    Click(controls::kProfitClearButton);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ThemeTest,
+                         ::testing::Values(ThemeCase{"light", QColor(0xEF, 0xEF, 0xEF), Qt::black},
+                                           ThemeCase{"dark", QColor(0x32, 0x32, 0x32),
+                                                     QColor(0xEE, 0xEE, 0xEE)},
+                                           ThemeCase{"high_contrast", Qt::black, Qt::white}),
+                         testsupport::RowName<ThemeCase>);
 
 }  // namespace
 }  // namespace shell
