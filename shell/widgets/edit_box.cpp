@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleHints>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -77,6 +78,42 @@ std::optional<QString> SelectionReplacement(const QKeyEvent& event, const QStrin
   return typeable;
 }
 
+// The start of the next number, or of this or the previous one: numbers are parted by blanks.
+int WordFrom(const QString& text, int position, bool forward) {
+  const int size = static_cast<int>(text.size());
+  if (forward) {
+    while (position < size && !text[position].isSpace()) {
+      ++position;
+    }
+    while (position < size && text[position].isSpace()) {
+      ++position;
+    }
+    return position;
+  }
+  while (position > 0 && text[position - 1].isSpace()) {
+    --position;
+  }
+  while (position > 0 && !text[position - 1].isSpace()) {
+    --position;
+  }
+  return position;
+}
+
+// The next or previous caret position, over a surrogate pair whole.
+int StepFrom(const QString& text, int position, bool forward) {
+  const int size = static_cast<int>(text.size());
+  if (forward) {
+    if (position >= size) {
+      return size;
+    }
+    return position + (text[position].isHighSurrogate() && position + 1 < size ? 2 : 1);
+  }
+  if (position <= 0) {
+    return 0;
+  }
+  return position - (text[position - 1].isLowSurrogate() && position > 1 ? 2 : 1);
+}
+
 std::string Rewritten(InputRule rule, std::string_view text) {
   return rule == InputRule::Integer ? numtext::RewriteIntegerText(text)
                                     : numtext::RewriteDecimalText(text);
@@ -96,18 +133,25 @@ EditBox::EditBox(InputRule rule, QWidget* parent) : QLineEdit(parent), rule_(rul
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (echoMode() == NoEcho) {
+    const bool copy = event->matches(QKeySequence::Copy);
+    const bool cut = event->matches(QKeySequence::Cut) && !isReadOnly();
+    if (copy || cut) {
+      CopyLongText(cut);
+      event->accept();
+      return;
+    }
+    if (MoveInLongText(*event)) {
+      event->accept();
+      return;
+    }
+  }
   if (rule_ == InputRule::ReadOnly) {
     QLineEdit::keyPressEvent(event);
     return;
   }
   if (event->matches(QKeySequence::Paste)) {
     Paste(QGuiApplication::clipboard()->text());
-    event->accept();
-    return;
-  }
-  if (echoMode() == NoEcho &&
-      (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))) {
-    CopyLongText(event->matches(QKeySequence::Cut));
     event->accept();
     return;
   }
@@ -121,14 +165,73 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
   }
   if (typeable.size() == event->text().size()) {
     QLineEdit::keyPressEvent(event);
+  } else {
+    // The key keeps its meaning (Ctrl+V still pastes when its text is "v"); only its characters
+    // go.
+    QKeyEvent stripped(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                       event->nativeVirtualKey(), event->nativeModifiers(), typeable,
+                       event->isAutoRepeat(), static_cast<quint16>(event->count()),
+                       event->device());
+    QLineEdit::keyPressEvent(&stripped);
+    event->setAccepted(stripped.isAccepted());
+  }
+}
+
+// Without echo the line edit has no layout to step the caret through, nor to find what Delete
+// and the word keys erase: the arrows move it here, numbers being words as for a double click.
+bool EditBox::MoveInLongText(const QKeyEvent& event) {
+  using Key = QKeySequence::StandardKey;
+  const QString shown = text();
+  const int caret = cursorPosition();
+  const auto match = [&event](Key key) { return event.matches(key); };
+  if (match(Key::MoveToNextChar) || match(Key::MoveToPreviousChar)) {
+    // As the line edit does, an arrow steps from the caret, whatever was selected.
+    MoveCaretTo(StepFrom(shown, caret, match(Key::MoveToNextChar)), /*select=*/false);
+  } else if (match(Key::SelectNextChar) || match(Key::SelectPreviousChar)) {
+    MoveCaretTo(StepFrom(shown, caret, match(Key::SelectNextChar)), /*select=*/true);
+  } else if (match(Key::MoveToNextWord) || match(Key::MoveToPreviousWord)) {
+    MoveCaretTo(WordFrom(shown, caret, match(Key::MoveToNextWord)), /*select=*/false);
+  } else if (match(Key::SelectNextWord) || match(Key::SelectPreviousWord)) {
+    MoveCaretTo(WordFrom(shown, caret, match(Key::SelectNextWord)), /*select=*/true);
+  } else if (isReadOnly() || hasSelectedText()) {
+    return false;
+  } else if (match(Key::Delete)) {
+    Erase(caret, StepFrom(shown, caret, /*forward=*/true));
+  } else if (match(Key::DeleteEndOfWord) || match(Key::DeleteStartOfWord)) {
+    Erase(caret, WordFrom(shown, caret, match(Key::DeleteEndOfWord)));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Erases from the caret to `to`.
+void EditBox::Erase(int caret, int to) {
+  if (to != caret) {
+    setSelection(caret, to - caret);
+    Paste(QString());
+  }
+}
+
+// Moves the caret, selecting from where the selection began (or the caret was) when `select`.
+void EditBox::MoveCaretTo(int position, bool select) {
+  if (!select || !hasSelectedText()) {
+    const int anchor = cursorPosition();
+    if (select && position != anchor) {
+      setSelection(anchor, position - anchor);
+    } else {
+      deselect();
+      setCursorPosition(position);
+    }
     return;
   }
-  // The key keeps its meaning (Ctrl+V still pastes when its text is "v"); only its characters go.
-  QKeyEvent stripped(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                     event->nativeVirtualKey(), event->nativeModifiers(), typeable,
-                     event->isAutoRepeat(), static_cast<quint16>(event->count()), event->device());
-  QLineEdit::keyPressEvent(&stripped);
-  event->setAccepted(stripped.isAccepted());
+  const int anchor = cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
+  if (position == anchor) {
+    deselect();
+    setCursorPosition(position);
+  } else {
+    setSelection(anchor, position - anchor);
+  }
 }
 
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {
@@ -175,12 +278,50 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
-// A middle click pastes the X selection, as the line edit does, but through Paste.
+// Without echo the line edit places every click at the start: a long text places it against what
+// the box draws, a shift click and a drag selecting up to it, and a middle click pasting there. A
+// third click soon after a double click selects everything, as in the line edit.
+void EditBox::mousePressEvent(QMouseEvent* event) {
+  if (echoMode() != NoEcho || event->button() == Qt::RightButton) {
+    QLineEdit::mousePressEvent(event);
+    return;
+  }
+  const bool tripleClick =
+      event->button() == Qt::LeftButton && doubleClicked_.isValid() &&
+      doubleClicked_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+  doubleClicked_.invalidate();
+  if (tripleClick) {
+    selectAll();
+  } else {
+    MoveCaretTo(LongTextPositionAt(event->position().x()),
+                event->modifiers().testFlag(Qt::ShiftModifier));
+  }
+  event->accept();
+}
+
+void EditBox::mouseMoveEvent(QMouseEvent* event) {
+  if (echoMode() != NoEcho || !event->buttons().testFlag(Qt::LeftButton)) {
+    QLineEdit::mouseMoveEvent(event);
+    return;
+  }
+  MoveCaretTo(LongTextPositionAt(event->position().x()), /*select=*/true);
+  event->accept();
+}
+
+// A middle click pastes the X selection, as the line edit does, but through Paste. A long text
+// selected with the mouse becomes the X selection, which the line edit refuses without echo.
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
-      QGuiApplication::clipboard()->supportsSelection()) {
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard.supportsSelection()) {
     deselect();
-    Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    Paste(clipboard.text(QClipboard::Selection));
+    event->accept();
+    return;
+  }
+  if (echoMode() == NoEcho && event->button() == Qt::LeftButton) {
+    if (hasSelectedText() && clipboard.supportsSelection()) {
+      clipboard.setText(selectedText(), QClipboard::Selection);
+    }
     event->accept();
     return;
   }
@@ -190,6 +331,14 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
 // A number is a word: its sign, grouping commas and point belong to it, and only blanks part it
 // from the next (the text layout's words would stop at "-" and ",").
 void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (echoMode() == NoEcho) {
+    if (event->button() == Qt::LeftButton) {
+      SelectRunAround(LongTextPositionAt(event->position().x()));
+      doubleClicked_.start();
+    }
+    event->accept();
+    return;
+  }
   QLineEdit::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton) {
     SelectRunAround(cursorPositionAt(event->position().toPoint()));
@@ -240,15 +389,23 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void EditBox::WriteText(const QString& text) {
-  const QSignalBlocker quiet(this);
-  setText(text);
+  {
+    const QSignalBlocker quiet(this);
+    FitEchoToLength(text.size());
+    setText(text);
+  }
   ShowStartWithoutFocus();
 }
 
-// A drag over the box moves its caret to where the text would land; a drop into a window that is
-// not active leaves it after the dropped text, the focus still to come.
+// A drag over the box moves its caret to where the text would land (over a long text, against what
+// the box draws); a drop into a window that is not active leaves it after the dropped text, the
+// focus still to come.
 bool EditBox::event(QEvent* event) {
   const bool handled = QLineEdit::event(event);
+  if (event->type() == QEvent::DragMove && echoMode() == NoEcho && event->isAccepted()) {
+    MoveCaretTo(LongTextPositionAt(static_cast<QDragMoveEvent*>(event)->position().x()),
+                /*select=*/false);
+  }
   if (event->type() == QEvent::Drop || event->type() == QEvent::DragLeave) {
     ShowStartWithoutFocus();
   }
@@ -306,6 +463,14 @@ void EditBox::CopyLongText(bool cut) {
   }
 }
 
+QRect EditBox::TextArea() const {
+  return contentsRect().marginsRemoved(textMargins());
+}
+
+int EditBox::LongTextPositionAt(qreal x) const {
+  return longText_.PositionAt(*this, TextArea(), x);
+}
+
 void EditBox::FitEchoToLength(qsizetype length) {
   const EchoMode wanted = length > kLongText ? NoEcho : Normal;
   if (echoMode() != wanted) {
@@ -317,7 +482,8 @@ void EditBox::paintEvent(QPaintEvent* event) {
   if (echoMode() == NoEcho) {
     QPainter background(this);
     background.fillRect(rect(), palette().base());
-    PaintLongText(background, *this, contentsRect().marginsRemoved(textMargins()));
+    longText_.FollowCaret(*this, TextArea());
+    longText_.Paint(background, *this, TextArea());
   } else {
     QLineEdit::paintEvent(event);
   }

@@ -7,9 +7,11 @@
 // do, so a long number never shows only its last digits.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include "shell/widgets/input_rule.h"
+#include "shell/widgets/long_text.h"
 
 namespace shell {
 
@@ -27,6 +29,8 @@ class EditBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -43,7 +47,15 @@ class EditBox : public QLineEdit {
   void ShowStartWithoutFocus();
   void PaintReadOnlyCaret(QPainter& painter) const;
 
+  bool MoveInLongText(const QKeyEvent& event);
+  void MoveCaretTo(int position, bool select);
+  void Erase(int caret, int to);
+  int LongTextPositionAt(qreal x) const;
+  QRect TextArea() const;
+
   InputRule rule_;
+  LongTextView longText_;
+  QElapsedTimer doubleClicked_;  // since a long text's last double click
 };
 
 }  // namespace shell

@@ -10,20 +10,28 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 
+#include "tests/support/ink.h"
 #include "tests/support/paste_route.h"
 #include "tests/support/row_name.h"
 
 namespace shell {
 namespace {
+
+QImage Snapshot(QWidget& widget) {
+  return widget.grab().toImage();
+}
 
 class EditBoxTest : public ::testing::Test {
  protected:
@@ -646,11 +654,271 @@ INSTANTIATE_TEST_SUITE_P(Keys, LongSelectionKeyTest,
                                            ReplaceCase{"digit", Qt::Key_5, "5", "5"}),
                          testsupport::RowName<ReplaceCase>);
 
-// ---- Look ----
+// ---- A long text edits as a short one ----
 
-QImage Snapshot(QWidget& widget) {
-  return widget.grab().toImage();
+// A user's actions in the window, word by word: "paste" pastes the number with Ctrl+V; digits are
+// typed; the other words name keys ("shift_left" is Shift+Left, "redo" Ctrl+Y, "shift_redo"
+// Ctrl+Shift+Z) or, "menu_undo" and "menu_redo", the box's menu entries.
+class LongTextTest : public EditBoxTest {
+ protected:
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window_.windowHandle(), key, modifiers);
+  }
+
+  void PickFromMenu(EditBox& box, const char* caption) {
+    QMenu* menu = testsupport::OpenContextMenu(box);
+    ASSERT_NE(menu, nullptr);
+    QAction* action = testsupport::MenuAction(*menu, QString::fromLatin1(caption));
+    ASSERT_NE(action, nullptr) << caption;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+  }
+
+  void Play(EditBox& box, const QString& number, const char* actions) {
+    struct Named {
+      const char* word;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    };
+    static constexpr Named kKeys[] = {
+        {"end", Qt::Key_End, Qt::NoModifier},
+        {"home", Qt::Key_Home, Qt::NoModifier},
+        {"left", Qt::Key_Left, Qt::NoModifier},
+        {"right", Qt::Key_Right, Qt::NoModifier},
+        {"shift_left", Qt::Key_Left, Qt::ShiftModifier},
+        {"shift_right", Qt::Key_Right, Qt::ShiftModifier},
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier},
+        {"delete", Qt::Key_Delete, Qt::NoModifier},
+        {"ctrl_left", Qt::Key_Left, Qt::ControlModifier},
+        {"ctrl_right", Qt::Key_Right, Qt::ControlModifier},
+        {"ctrl_delete", Qt::Key_Delete, Qt::ControlModifier},
+        {"select_all", Qt::Key_A, Qt::ControlModifier},
+        {"cut", Qt::Key_X, Qt::ControlModifier},
+        {"undo", Qt::Key_Z, Qt::ControlModifier},
+        {"redo", Qt::Key_Y, Qt::ControlModifier},
+        {"shift_redo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    if (!box.hasFocus()) {
+      ClickInto(box);
+    }
+    std::istringstream words(actions);
+    for (std::string word; words >> word;) {
+      const auto* named = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                       [&word](const Named& k) { return word == k.word; });
+      if (word == "paste") {
+        QGuiApplication::clipboard()->setText(number);
+        Key(Qt::Key_V, Qt::ControlModifier);
+      } else if (word == "menu_undo" || word == "menu_redo") {
+        PickFromMenu(box, word == "menu_undo" ? "&Undo" : "&Redo");
+      } else if (named != std::end(kKeys)) {
+        Key(named->key, named->modifiers);
+      } else {
+        for (const char digit : word) {
+          QTest::keyClick(window_.windowHandle(), digit);
+        }
+      }
+    }
+  }
+};
+
+// The same actions on a short and on a 12,000-character number (all fives) end alike. `shown` is
+// the box afterwards: "N" the number's fives but for those written out, each "x" a five gone, "|"
+// the caret and "[...]" the selection.
+struct LongEditCase {
+  const char* name;
+  InputRule rule;
+  const char* actions;
+  const char* shown;
+};
+
+struct Shown {
+  QString text;
+  int caret = 0;
+  QString selected;
+};
+
+Shown Expected(const char* pattern, qsizetype numberLength) {
+  const std::string written(pattern);
+  const auto count = [&written](char c) { return std::count(written.begin(), written.end(), c); };
+  Shown shown;
+  int selectionFrom = -1;
+  for (const char c : written) {
+    if (c == 'N') {
+      shown.text += QString(numberLength - count('5') - count('x'), u'5');
+    } else if (c == '|') {
+      shown.caret = static_cast<int>(shown.text.size());
+    } else if (c == '[') {
+      selectionFrom = static_cast<int>(shown.text.size());
+    } else if (c == ']') {
+      shown.selected = shown.text.mid(selectionFrom);
+    } else if (c != 'x') {
+      shown.text += QChar::fromLatin1(c);
+    }
+  }
+  return shown;
 }
+
+// What differs between two texts, briefly: 12,000 characters would drown the message.
+std::string Difference(const QString& text, const QString& expected) {
+  qsizetype at = 0;
+  while (at < std::min(text.size(), expected.size()) && text[at] == expected[at]) {
+    ++at;
+  }
+  return "length " + std::to_string(text.size()) + " for " + std::to_string(expected.size()) +
+         ", first difference at " + std::to_string(at) + ": \"" + text.mid(at, 12).toStdString() +
+         "\" for \"" + expected.mid(at, 12).toStdString() + "\"";
+}
+
+class LongEditTest : public LongTextTest,
+                     public ::testing::WithParamInterface<std::tuple<LongEditCase, qsizetype>> {};
+
+TEST_P(LongEditTest, EndsAsOnAShortNumber) {
+  const auto& [c, length] = GetParam();
+  EditBox& box = Box(c.rule);
+  Play(box, QString(length, u'5'), c.actions);
+  const Shown expected = Expected(c.shown, length);
+  EXPECT_TRUE(box.text() == expected.text) << Difference(box.text(), expected.text);
+  EXPECT_EQ(box.cursorPosition(), expected.caret);
+  EXPECT_TRUE(box.selectedText() == expected.selected)
+      << "selected " << box.selectedText().size() << " characters for " << expected.selected.size();
+}
+
+constexpr qsizetype kShortNumber = 4;
+constexpr qsizetype kLongNumber = 12000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Editing, LongEditTest,
+    ::testing::Combine(
+        ::testing::Values(
+            LongEditCase{"right_arrows_from_home", kDec, "paste home right right 7", "557|N"},
+            LongEditCase{"left_arrow_from_end", kInt, "paste end left 7", "N7|5"},
+            LongEditCase{"shift_arrows_select", kDec, "paste shift_left shift_left 7", "Nxx7|"},
+            LongEditCase{"arrow_steps_from_the_caret_of_a_selection", kDec,
+                         "paste select_all left 7", "N7|5"},
+            LongEditCase{"word_keys_move_by_numbers", kInt,
+                         "paste 8 home ctrl_right 7 ctrl_left ctrl_left 6", "6|N87"},
+            LongEditCase{"ctrl_delete_erases_the_number", kDec, "paste 8 home ctrl_delete 1",
+                         "1|"}),
+        ::testing::Values(kShortNumber, kLongNumber)),
+    [](const auto& row) {
+      return std::string(std::get<0>(row.param).name) +
+             (std::get<1>(row.param) > kLongText ? "_long" : "_short");
+    });
+
+// A click puts the caret where the user sees it: a digit typed after it shows under the click, and
+// a shift click selects from there; a drop lands where dropped. `at` is the place across the box;
+// `scrolled` first takes the caret to the end, so the text shows its last digits.
+enum class Mark { Typed, ShiftClicked, Dropped };
+
+struct ClickCase {
+  const char* name;
+  InputRule rule;
+  double at;
+  bool scrolled;
+  Mark mark;
+};
+
+class LongTextClickTest : public LongTextTest, public ::testing::WithParamInterface<ClickCase> {
+ protected:
+  void ClickAt(EditBox& box, int x, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, modifiers,
+                      box.mapTo(&window_, QPoint(x, box.height() / 2)));
+  }
+
+  // A digit dragged from elsewhere and dropped at `x`.
+  static void DropAt(EditBox& box, int x) {
+    QMimeData data;
+    data.setText(QStringLiteral("7"));
+    const QPoint at(x, box.height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+  }
+};
+
+TEST_P(LongTextClickTest, PutsTheCaretWhereClicked) {
+  const ClickCase& c = GetParam();
+  EditBox& box = Box(c.rule);
+  box.WriteText(QString(kLongNumber, u'5'));
+  const int x = qRound(box.width() * c.at);
+  if (c.scrolled) {
+    ClickInto(box);
+    Key(Qt::Key_End);
+  }
+  QImage shown;
+  QImage marked;
+  if (c.mark == Mark::ShiftClicked) {
+    // What the shift click selects shows highlighted from the first click on.
+    ClickAt(box, x);
+    shown = Snapshot(box);
+    Key(Qt::Key_Right);
+    ClickAt(box, x + 20, Qt::ShiftModifier);
+    ASSERT_TRUE(box.hasSelectedText());
+    marked = Snapshot(box);
+  } else {
+    if (c.mark == Mark::Typed) {
+      ClickAt(box, x);
+      Key(Qt::Key_7);
+    } else {
+      DropAt(box, x);
+    }
+    marked = Snapshot(box);
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_5);
+    shown = Snapshot(box);
+    ASSERT_EQ(box.text().count(u'7'), 0);
+  }
+  const QRect ink = testsupport::InkBounds(marked, shown);
+  const int digit = QFontMetrics(box.font()).horizontalAdvance(u'5');
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_LE(std::abs(ink.left() - x), digit + 1)
+      << "marked from " << ink.left() << ", clicked at " << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, LongTextClickTest,
+    ::testing::Values(ClickCase{"integer_middle", kInt, 0.5, false, Mark::Typed},
+                      ClickCase{"decimal_near_the_end", kDec, 0.8, false, Mark::Typed},
+                      ClickCase{"decimal_scrolled", kDec, 0.3, true, Mark::Typed},
+                      ClickCase{"integer_scrolled", kInt, 0.6, true, Mark::Typed},
+                      ClickCase{"integer_shift_click", kInt, 0.2, false, Mark::ShiftClicked},
+                      ClickCase{"read_only_shift_click", InputRule::ReadOnly, 0.3, false,
+                                Mark::ShiftClicked},
+                      ClickCase{"decimal_drop", kDec, 0.6, false, Mark::Dropped},
+                      ClickCase{"integer_drop_scrolled", kInt, 0.4, true, Mark::Dropped}),
+    testsupport::RowName<ClickCase>);
+
+// A double click selects the number under it, as in a short text, and a third click everything.
+TEST_F(LongTextTest, DoubleClickSelectsTheNumberUnderIt) {
+  for (const InputRule rule : {kInt, kDec, InputRule::ReadOnly}) {
+    EditBox& box = Box(rule);
+    const QString tail(kLongNumber, u'5');
+    box.WriteText(QStringLiteral("12    ") + tail);
+    const QImage blank = Snapshot(box);
+    box.WriteText(QStringLiteral("12 34 ") + tail);
+    const QRect number = testsupport::InkBounds(Snapshot(box), blank);
+    ASSERT_FALSE(number.isEmpty());
+    const QPoint at = box.mapTo(&window_, number.center());
+    QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(Utf8(box.selectedText()), "34") << static_cast<int>(rule);
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(box.selectedText().size(), box.text().size()) << static_cast<int>(rule);
+    Leave();
+  }
+}
+
+// A result box holding a long text copies it, as a short one.
+TEST_F(LongTextTest, ReadOnlyBoxCopiesALongText) {
+  const QString digits = QString(kLongNumber, u'1') + QStringLiteral("2");
+  readOnly_->WriteText(digits);
+  ClickInto(*readOnly_);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text() == digits);
+}
+
+// ---- Look ----
 
 TEST_F(EditBoxTest, SelectionIsHiddenWhileTheWindowIsInactive) {
   Type(*decimal_, "123");
