@@ -1,5 +1,6 @@
 #include "shell/window/keyboard.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QRadioButton>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 
 #include "shell/window/find_control.h"
@@ -22,10 +24,19 @@ namespace {
 class KeyboardFilter : public QObject {
  public:
   KeyboardFilter(QWidget& window, QList<QWidget*> stops)
-      : QObject(&window), window_(window), stops_(std::move(stops)) {}
+      : QObject(&window), window_(window), stops_(std::move(stops)) {
+    WatchPlatformWindow();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ &&
+        (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)) {
+      WatchPlatformWindow();
+    }
+    if (watched != nullptr && watched == window_.windowHandle()) {
+      return UsedUpByPopup(*event);
+    }
     if (event->type() != QEvent::KeyPress) {
       return false;
     }
@@ -71,9 +82,39 @@ class KeyboardFilter : public QObject {
 
   // Only the window's own controls follow its keys. The combo box's list was made before the
   // filter went in and so is watched too, but it is a popup in a window of its own, and a popup
-  // keeps its keys; while it is open, the platform sends the window's keys to it.
+  // keeps its keys: while one is open, Qt hands it every key, whichever window the platform
+  // sent it to.
   bool BelongsToWindow(const QWidget* widget) const {
     return widget != nullptr && widget->window() == &window_;
+  }
+
+  // Keys reach a platform window first. While a popup is open, X11 sends them to the popup's;
+  // Wayland compositors and Windows send them to this window's, and Qt passes them on to the
+  // popup. But Qt first asks whether the key is a shortcut, and the combo box's list closes on
+  // that question for Esc, Enter, Return, F4 and Alt+Down: the key itself, coming next, would
+  // find no popup and reach the window's controls, and Esc would end the program. A key whose
+  // question found a popup open is the popup's, whether the popup is still open or not.
+  bool UsedUpByPopup(const QEvent& event) {
+    switch (event.type()) {
+      case QEvent::ShortcutOverride:
+        popupKey_ = QApplication::activePopupWidget() != nullptr;
+        return false;
+      case QEvent::KeyPress: {
+        const bool usedUp = popupKey_ && QApplication::activePopupWidget() == nullptr;
+        popupKey_ = false;
+        return usedUp;
+      }
+      default:
+        return false;
+    }
+  }
+
+  // The platform window comes with the first show, after the filter went in, and comes again
+  // should the window be made anew.
+  void WatchPlatformWindow() {
+    if (QWindow* handle = window_.windowHandle()) {
+      handle->installEventFilter(this);
+    }
   }
 
   // The text fields move their caret with the arrows and the combo box steps through its items;
@@ -146,6 +187,8 @@ class KeyboardFilter : public QObject {
 
   QWidget& window_;
   const QList<QWidget*> stops_;
+  // Whether the key being delivered was asked about as a shortcut while a popup was open.
+  bool popupKey_ = false;
 };
 
 }  // namespace

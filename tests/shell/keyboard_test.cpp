@@ -6,9 +6,11 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <array>
 #include <string>
 #include <tuple>
@@ -420,16 +422,31 @@ TEST_F(KeyboardTest, KeysPassTheBalloonTipByAndEscTakesItAlong) {
 
 // ---- Keys while a popup is open ----
 
-// How a popup is opened: the combo box's list by a click on its arrow, the menus by a right click.
-enum class Opening { ArrowClick, RightClick };
+// How a popup is opened: the combo box's list by a click on its arrow, the menus by a right click,
+// a submenu from the keyboard: the menu key on the control, then Down and Right into a submenu.
+enum class Opening { ArrowClick, RightClick, KeyboardSubmenu };
 
 struct PopupCase {
   const char* name;
   Opening opening;
   std::string_view opener;  // the control the popup is opened on
   std::string_view focus;   // the window's focus control, before and after
-  QList<Qt::Key> closedBy;  // the keys that close the popup; the others leave it open
+  QList<Qt::Key> closedBy;  // the keys that close the popup alone
+  QList<Qt::Key> pickedBy;  // the keys that pick its current item, closing every popup
 };
+
+// Where the platform sends the keys while a popup is open: X11 to the popup's own window, Wayland
+// compositors (Weston at least) and Windows to the window the popup belongs to, for Qt to pass on.
+enum class Delivery { ToThePopup, ToTheWindow };
+
+struct PopupDelivery {
+  const char* name;
+  Delivery delivery;
+};
+
+void PrintTo(const PopupDelivery& d, std::ostream* out) {
+  *out << d.name;
+}
 
 void PrintTo(const PopupCase& c, std::ostream* out) {
   *out << c.name;
@@ -450,27 +467,43 @@ const PopupCase kPopups[] = {
      Opening::ArrowClick,
      controls::kDirectionBox,
      controls::kDirectionBox,
-     {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F4}},
+     {Qt::Key_Escape, Qt::Key_F4},
+     {Qt::Key_Return, Qt::Key_Enter}},
     {"edit_menu",
      Opening::RightClick,
      controls::kLimitPriceBox,
      controls::kLimitPriceBox,
-     {Qt::Key_Escape, Qt::Key_F4}},
+     {Qt::Key_Escape, Qt::Key_F4},
+     {}},
     {"combo_field_menu",
      Opening::RightClick,
      controls::kDirectionBox,
      controls::kDirectionBox,
-     {Qt::Key_Escape, Qt::Key_F4}},
+     {Qt::Key_Escape, Qt::Key_F4},
+     {}},
     {"result_box_menu",
      Opening::RightClick,
      controls::kLimitResultBox,
      controls::kLimitResultBox,
-     {Qt::Key_Escape, Qt::Key_F4}},
+     {Qt::Key_Escape, Qt::Key_F4},
+     {}},
     {"result_label_menu",
      Opening::RightClick,
      controls::kProfitLabel,
      controls::kLimitPriceBox,
-     {Qt::Key_Escape, Qt::Key_F4}},
+     {Qt::Key_Escape, Qt::Key_F4},
+     {}},
+    {"profit_submenu",
+     Opening::KeyboardSubmenu,
+     controls::kProfitCalculateButton,
+     controls::kProfitCalculateButton,
+     {Qt::Key_Escape, Qt::Key_Left, Qt::Key_F4},
+     {Qt::Key_Return, Qt::Key_Enter}},
+};
+
+constexpr PopupDelivery kDeliveries[] = {
+    {"to_the_popup", Delivery::ToThePopup},
+    {"to_the_window", Delivery::ToTheWindow},
 };
 
 constexpr PopupKey kPopupKeys[] = {
@@ -486,31 +519,79 @@ constexpr PopupKey kPopupKeys[] = {
     {"alt_f4", Qt::Key_F4, Qt::AltModifier},
 };
 
-class PopupKeyTest : public KeyboardTest,
-                     public ::testing::WithParamInterface<std::tuple<PopupCase, PopupKey>> {
+// The key pressed and released on a platform window, inside the presses of its modifier keys, as
+// a keyboard sends them. A menu closes on Alt already and its window goes with it; the keys after
+// that go nowhere, as they would on a desktop.
+void KeyClickOn(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const QPointer<QWindow> to(window);
+  const auto send = [&to](bool press, Qt::Key sent, Qt::KeyboardModifiers held) {
+    if (to != nullptr) {
+      const char ascii = QTest::keyToAscii(sent);
+      QTest::simulateEvent(to, press, sent, held,
+                           ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString(), false);
+    }
+  };
+  const Qt::KeyboardModifiers shift = modifiers & Qt::ShiftModifier;
+  if (shift) {
+    send(true, Qt::Key_Shift, Qt::NoModifier);
+  }
+  if (modifiers.testFlag(Qt::AltModifier)) {
+    send(true, Qt::Key_Alt, shift);
+  }
+  send(true, key, modifiers);
+  send(false, key, modifiers);
+  if (modifiers.testFlag(Qt::AltModifier)) {
+    send(false, Qt::Key_Alt, modifiers);
+  }
+  if (shift) {
+    send(false, Qt::Key_Shift, shift);
+  }
+}
+
+class PopupKeyTest
+    : public KeyboardTest,
+      public ::testing::WithParamInterface<std::tuple<PopupCase, PopupKey, PopupDelivery>> {
  protected:
   // Opens the popup as a user does: a click on the combo box's arrow, a right click elsewhere
-  // (into the combo box's text field for its menu), after a click on the control that is to have
-  // the focus. The popup, or null.
+  // (into the combo box's text field for its menu), the menu key and Right for a submenu, after a
+  // click on the control that is to have the focus. The popup, or null; `below_` is the popup it
+  // was opened from, which it leaves open when it closes.
   QWidget* Open(const PopupCase& c) {
     ClickAndType(c.focus, "");
     QWidget* opener = Control<QWidget>(c.opener);
-    if (c.opening == Opening::ArrowClick) {
-      QTest::mouseClick(opener, Qt::LeftButton, Qt::NoModifier,
-                        QPoint(opener->width() - 4, opener->height() / 2));
-    } else {
-      if (auto* combo = qobject_cast<QComboBox*>(opener)) {
-        opener = combo->lineEdit();
-      }
-      QTest::mouseClick(Window().windowHandle(), Qt::RightButton, Qt::NoModifier,
-                        opener->mapTo(&Window(), opener->rect().center()));
+    switch (c.opening) {
+      case Opening::ArrowClick:
+        QTest::mouseClick(opener, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(opener->width() - 4, opener->height() / 2));
+        break;
+      case Opening::RightClick:
+        if (auto* combo = qobject_cast<QComboBox*>(opener)) {
+          opener = combo->lineEdit();
+        }
+        QTest::mouseClick(Window().windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          opener->mapTo(&Window(), opener->rect().center()));
+        break;
+      case Opening::KeyboardSubmenu:
+        Press(Qt::Key_Menu);
+        below_ = QApplication::activePopupWidget();
+        if (below_ == nullptr || !QTest::qWaitForWindowExposed(below_)) {
+          return nullptr;
+        }
+        QTest::keyClick(below_->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(below_->windowHandle(), Qt::Key_Right);
+        break;
     }
-    return QApplication::activePopupWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup != below_ ? popup : nullptr;
   }
+
+  QWidget* below_ = nullptr;
 };
 
+// The price typed before the popup opens stays as it was, whatever the key does in the popup.
 TEST_P(PopupKeyTest, ThePopupTakesTheKey) {
-  const auto& [c, key] = GetParam();
+  const auto& [c, key, delivery] = GetParam();
+  TypeText(controls::kLimitPriceBox, "10");
   CloseCounter closes;
   Window().installEventFilter(&closes);
   QWidget* popup = Open(c);
@@ -518,13 +599,18 @@ TEST_P(PopupKeyTest, ThePopupTakesTheKey) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
   ASSERT_EQ(WindowFocusName(), c.focus);
 
-  // The key goes where the platform sends it while a popup holds the keyboard.
-  QWidget* target = popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
-  QTest::keyClick(target, key.key, key.modifiers);
+  KeyClickOn(
+      delivery.delivery == Delivery::ToThePopup ? popup->windowHandle() : Window().windowHandle(),
+      key.key, key.modifiers);
 
-  if (c.closedBy.contains(key.key)) {
+  if (c.pickedBy.contains(key.key)) {
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     EXPECT_EQ(FocusName(), c.focus);
+  } else if (c.closedBy.contains(key.key)) {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activePopupWidget() == below_; }));
+    if (below_ == nullptr) {
+      EXPECT_EQ(FocusName(), c.focus);
+    }
   } else {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), popup);
@@ -532,19 +618,21 @@ TEST_P(PopupKeyTest, ThePopupTakesTheKey) {
   EXPECT_EQ(closes.accepted, 0);
   EXPECT_TRUE(Window().isVisible());
   EXPECT_EQ(WindowFocusName(), c.focus);
+  EXPECT_EQ(TextOf(controls::kLimitPriceBox), "10");
   Window().removeEventFilter(&closes);
-  if (QWidget* open = QApplication::activePopupWidget()) {
+  while (QWidget* open = QApplication::activePopupWidget()) {
     open->close();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PopupsAndKeys, PopupKeyTest,
-                         ::testing::Combine(::testing::ValuesIn(kPopups),
-                                            ::testing::ValuesIn(kPopupKeys)),
-                         [](const ::testing::TestParamInfo<std::tuple<PopupCase, PopupKey>>& row) {
-                           return std::string(std::get<0>(row.param).name) + "_" +
-                                  std::get<1>(row.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PopupsAndKeys, PopupKeyTest,
+    ::testing::Combine(::testing::ValuesIn(kPopups), ::testing::ValuesIn(kPopupKeys),
+                       ::testing::ValuesIn(kDeliveries)),
+    [](const ::testing::TestParamInfo<std::tuple<PopupCase, PopupKey, PopupDelivery>>& row) {
+      return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name + "_" +
+             std::get<2>(row.param).name;
+    });
 
 }  // namespace
 }  // namespace shell
