@@ -20,6 +20,25 @@ constexpr int kCornerRadius = 6;
 constexpr int kPointerMargin = kCornerRadius + kPointerHalfWidth;
 constexpr int kMaxTextWidth = 320;
 
+bool OnWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Where the balloon is sure to show whole. A Wayland client knows neither where its window is
+// nor where the screen ends: the compositor places a tip from the parent window and a place
+// within it, and may or may not move one that would leave the screen (Weston 10 never does).
+// There, the window itself, which the compositor showed, is the one area known to be on screen.
+QRect WholeArea(const QWidget& target, const QRect& aim) {
+  if (OnWayland()) {
+    return target.window()->frameGeometry();
+  }
+  const QScreen* screen = QGuiApplication::screenAt(aim.center());
+  if (screen == nullptr) {
+    screen = target.screen();
+  }
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
 }  // namespace
 
 BalloonTip::BalloonTip(QWidget* window, const QFont& font)
@@ -46,11 +65,10 @@ void BalloonTip::setText(const QString& text) {
 void BalloonTip::ShowBeside(const QWidget& target, const QString& text) {
   setText(text);
   const QRect aim(target.mapToGlobal(QPoint(0, 0)), target.size());
-  const QScreen* screen = QGuiApplication::screenAt(aim.center());
-  if (screen == nullptr) {
-    screen = target.screen();
+  QRect area = WholeArea(target, aim);
+  if (area.isEmpty()) {
+    area = QRect(aim.topLeft(), size());
   }
-  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(aim.topLeft(), size());
   const int below = aim.bottom() + 1;
   const int above = aim.top() - height();
   pointsUp_ = below + height() <= area.bottom() + 1 || area.top() > above;
@@ -60,6 +78,10 @@ void BalloonTip::ShowBeside(const QWidget& target, const QString& text) {
   const int left =
       std::clamp(aimX - kPointerX, area.left(), std::max(area.left(), area.right() + 1 - width()));
   pointerX_ = std::clamp(aimX - left, kPointerMargin, width() - 1 - kPointerMargin);
+  // Qt on Wayland places a tip once, when it shows; to go elsewhere it shows again.
+  if (OnWayland() && isVisible() && pos() != QPoint(left, top)) {
+    hide();
+  }
   move(left, top);
   Reshape();
   show();

@@ -23,6 +23,7 @@ class BalloonTip : public QWidget {
 
   // Shows the text below the target, or above it where the screen ends below, whole on the
   // target's screen and pointing at it; hides it again after 3 seconds, or when the window moves.
+  // On Wayland, where a window knows no screen, the window stands for the screen.
   void ShowBeside(const QWidget& target, const QString& text);
 
  protected:

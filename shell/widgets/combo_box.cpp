@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include "shell/widgets/quiet_selection.h"
@@ -32,6 +33,7 @@ ComboBox::ComboBox(const QStringList& items, int dropDownHeight, QWidget* parent
 
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selectedIndex_ = -1; });
   connect(this, &QComboBox::activated, this, [this](int index) { selectedIndex_ = index; });
+  view()->window()->installEventFilter(this);
 }
 
 // The combo box has the focus and hands its focus events to its text field, which is a box like
@@ -46,14 +48,35 @@ void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
 }
 
-// Qt sizes the list by its items; here it has a fixed reach below the box. Where the screen left
-// no room below and Qt opened it above, it keeps the same height, up from where Qt put its end.
 void ComboBox::showPopup() {
   QComboBox::showPopup();
+  PlaceList();
+}
+
+// Qt on Wayland places the list once, as it shows, and never moves it after: it takes its place
+// here, before it shows.
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched == view()->window()) {
+    PlaceList();
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+// Qt sizes the list by its items; here it has a fixed reach below the box. Where the screen left
+// no room below and Qt opened it above, it keeps the same height, up from where Qt put its end.
+// A Wayland client knows neither where its window is nor where the screen ends, and Qt's choice
+// there stands on a guess; the window, which the compositor showed, is the one area known to be
+// on screen, so the list opens below where the window reaches that far, above otherwise.
+void ComboBox::PlaceList() {
   QWidget* list = view()->window();
   QRect area = list->geometry();
   const int top = mapToGlobal(QPoint(0, 0)).y();
-  if (area.top() > top) {
+  bool below = area.top() > top;
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    below = top + dropDownHeight_ - 1 <= window()->frameGeometry().bottom();
+    area.moveTop(below ? mapToGlobal(QPoint(0, height() - 1)).y() : top - area.height() + 1);
+  }
+  if (below) {
     area.setBottom(top + dropDownHeight_ - 1);
   } else {
     area.setTop(area.bottom() + 1 - (dropDownHeight_ - height()));

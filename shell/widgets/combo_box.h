@@ -20,10 +20,14 @@ class ComboBox : public QComboBox {
   void showPopup() override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // Gives the list its reach below the box, or above it where there is no room below.
+  void PlaceList();
+
   int dropDownHeight_;
   int selectedIndex_ = 0;
 };
