@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "shell/widgets/readable_colour.h"
+
 namespace shell {
 namespace {
 
@@ -139,9 +141,11 @@ void BalloonTip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QColor(0x76, 0x76, 0x76));
-  painter.setBrush(palette().color(QPalette::ToolTipBase));
+  const QColor background = palette().color(QPalette::ToolTipBase);
+  painter.setBrush(background);
   painter.drawPath(Outline());
-  painter.setPen(Qt::black);
+  // Black, as tips are, on the theme's tip colour; a dark theme's tip takes its own text colour.
+  painter.setPen(ReadableOn(Qt::black, background, palette().color(QPalette::ToolTipText)));
   painter.drawText(BodyRect().adjusted(kPadding, kPadding, -kPadding, -kPadding),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/widgets/balloon_tip.h"
 #include "shell/widgets/label.h"
 #include "shell/widgets/readable_colour.h"
 #include "shell/window/colour.h"
@@ -354,6 +355,8 @@ class ThemeTest : public WindowTest, public ::testing::WithParamInterface<ThemeC
     theme.setColor(QPalette::WindowText, GetParam().text);
     theme.setColor(QPalette::ButtonText, GetParam().text);
     theme.setColor(QPalette::Text, GetParam().text);
+    theme.setColor(QPalette::ToolTipBase, GetParam().window);
+    theme.setColor(QPalette::ToolTipText, GetParam().text);
     QApplication::setPalette(theme);
     WindowTest::SetUp();
   }
@@ -362,9 +365,9 @@ class ThemeTest : public WindowTest, public ::testing::WithParamInterface<ThemeC
     QApplication::setPalette(previous_);
   }
 
-  // The contrast of the drawn text with the label's fill, its most common colour.
-  double DrawnContrast(Label& label) {
-    const QImage image = label.grab().toImage();
+  // The contrast of the drawn text with the control's fill, its most common colour.
+  double DrawnContrast(QWidget& control) {
+    const QImage image = control.grab().toImage();
     std::map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
@@ -384,6 +387,15 @@ class ThemeTest : public WindowTest, public ::testing::WithParamInterface<ThemeC
  private:
   QPalette previous_;
 };
+
+// The balloon tip draws its black text on the theme's tip colour.
+TEST_P(ThemeTest, TheBalloonTipIsReadable) {
+  auto* balloon = Window().findChild<BalloonTip*>();
+  ASSERT_NE(balloon, nullptr);
+  balloon->ShowBeside(*Control<QWidget>(controls::kExportHoldingButton),
+                      QStringLiteral("向上导出到【盈亏计算】中"));
+  EXPECT_GE(DrawnContrast(*balloon), kReadableContrast);
+}
 
 TEST_P(ThemeTest, EveryLabelIsReadable) {
   for (const char* target : {"8", "12"}) {  // a loss, then a gain
