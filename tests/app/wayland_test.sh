@@ -9,7 +9,14 @@
 # through Weston. The result is read back over AT-SPI, the one channel besides the screen that a
 # Wayland client shares with other programs without a seat's focus.
 #
-#   wayland_test.sh PARVELL CHECK_SCREENSHOT OUTPUT_PNG
+#
+# On the X11 back end the output is as high as Weston's panel and parvell's window together, so
+# that Weston opens the window right below the panel and its bottom meets the output's: there a
+# balloon tip below the lowest button would be cut off, and the test looks at where it and the
+# combo box's list show. While the list is open, its keys are its own: Weston sends them to the
+# window the list belongs to, not to the list, unlike X11.
+#
+#   wayland_test.sh PARVELL CHECK_SCREENSHOT CHECK_POPUP_SHOT OUTPUT_PNG
 set -euo pipefail
 here=$(dirname "$0")
 # shellcheck source=tests/app/app_test.sh
@@ -17,8 +24,10 @@ source "$here/app_test.sh"
 # shellcheck source-path=SCRIPTDIR
 source "$here/desktop_session.sh"
 
-parvell=$1 check_screenshot=$2 output=$3
+parvell=$1 check_screenshot=$2 check_popup_shot=$3 output=$4
 readonly output_width=800 output_height=700
+# Weston's panel is 32 pixels high; parvell's surface, with the frame Qt draws, 568.
+readonly low_output_height=$((32 + 568))
 
 at_exit stop_desktop_session
 
@@ -57,7 +66,7 @@ screenshot_is_taken() {
 typed_calculation_works() {
   # The pointer rests on Weston's output, outside parvell, so that the X server sends the keys
   # to Weston.
-  xdotool mousemove $((output_width - 10)) $((output_height - 10))
+  xdotool mousemove $((output_width - 10)) $((low_output_height - 10))
   xdotool type --delay 30 10
   xdotool key --delay 50 Tab Tab Tab space
   local result
@@ -87,12 +96,90 @@ maximise_button_leaves_it_as_it_was() {
   done
 }
 
+# "x1 y1 x2 y2" of the one popup of parvell on Weston's output, or nothing while none is open.
+popup_area() {
+  weston-debug scene-graph 2>/dev/null |
+    sed -n '/role xdg_popup.*PID '"$app_pid"',/{n;s/.*position: (\([0-9-]*\), \([0-9-]*\)) -> (\([0-9-]*\), \([0-9-]*\)).*/\1 \2 \3 \4/p}'
+}
+
+popup_open() {
+  [[ -n $(popup_area) ]]
+}
+
+popup_closed() {
+  [[ -z $(popup_area) ]]
+}
+
+# shoot NAME: a screenshot of Weston's output into $work/NAME.png.
+shoot() {
+  (cd "$work" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
+  mv "$work"/wayland-screenshot-*.png "$work/$1.png"
+}
+
+shoot_without_popup() {
+  popup_closed && shoot without-popup
+}
+
+# popup_shown_whole WHAT LOWEST: the popup lies on the output, above the output's row LOWEST,
+# and a screenshot shows it drawn there at both ends.
+popup_shown_whole() {
+  local what=$1 lowest=$2 x1 y1 x2 y2
+  read -r x1 y1 x2 y2 <<<"$(popup_area)"
+  echo "$what at $x1,$y1 -> $x2,$y2 on the ${output_width}x$low_output_height output"
+  shoot "with-$what" &&
+    "$check_popup_shot" "$work/without-popup.png" "$work/with-$what.png" "$x1" "$y1" "$x2" "$y2" &&
+    ((y2 <= lowest))
+}
+
+# The balloon tip of the lower 上导出 (按钮4, 39 x 17 at 233,479 of the client area), which
+# shows after the pointer rests on it: above the button, whole, since below it the output ends.
+export_tip_shows_whole_above() {
+  local x1 y1 x2 y2
+  read -r x1 y1 x2 y2 <<<"$(client_area)"
+  xdotool mousemove $((x1 + 252)) $((y1 + 487))
+  wait_until 5 popup_open || return 1
+  popup_shown_whole balloon-tip $((y1 + 479))
+}
+
+# The combo box's list (涨/跌, 40 x 20 at 103,87, its arrow at the right end), whole on the
+# output; then its keys: the arrows and Tab move in it and leave it open, Esc closes it alone.
+# parvell lives on with what was typed and worked out before: 10 and its result, 11.
+combo_list_shows_whole() {
+  local x1 y1 x2 y2
+  read -r x1 y1 x2 y2 <<<"$(client_area)"
+  xdotool mousemove $((x1 + 139)) $((y1 + 97))
+  sleep 0.3
+  xdotool click 1
+  wait_until 5 popup_open || return 1
+  popup_shown_whole combo-list $low_output_height
+}
+
+combo_list_keeps_its_keys() {
+  local key
+  for key in Down Up Left Right Tab shift+Tab; do
+    xdotool key "$key"
+    sleep 0.3
+    if ! { app_running && popup_open; }; then
+      echo "the list or parvell closed on $key"
+      return 1
+    fi
+  done
+  xdotool key Escape
+  wait_until 5 popup_closed || return 1
+  sleep 0.5
+  app_running && [[ $(text_of text 股票价格) == 10 ]] && result_is 11
+}
+
+text_of() {
+  /usr/bin/python3 "$here/screen_reader_client.py" text "$app_pid" "$1" "$2"
+}
+
 client_area_is() {
   [[ $(client_area) == "$1" ]]
 }
 
 result_shown() {
-  /usr/bin/python3 "$here/screen_reader_client.py" text "$app_pid" text 最终价格
+  text_of text 最终价格
 }
 
 result_is() {
@@ -115,11 +202,18 @@ main() {
   start_xvfb "$work"
   start_screen_reader_bus
   start_weston "$work" x11 --backend=x11-backend.so --use-pixman \
-    --width=$output_width --height=$output_height
+    --width=$output_width --height=$low_output_height
   check "parvell opens on Weston's X11 back end" start_app
   check "the maximise button of Qt's title bar leaves it as it was" \
     maximise_button_leaves_it_as_it_was
   check "a calculation typed through Weston's seat works" typed_calculation_works
+  xdotool mousemove $((output_width - 10)) $((low_output_height - 10))
+  check "a screenshot without popups is taken" wait_until 5 shoot_without_popup
+  check "the tip of the lowest 上导出 shows whole, above it" export_tip_shows_whole_above
+  xdotool mousemove $((output_width - 10)) $((low_output_height - 10))
+  wait_until 5 popup_closed || true
+  check "the 涨/跌 list shows whole" combo_list_shows_whole
+  check "keys in the open list stay in it; Esc closes it alone" combo_list_keeps_its_keys
   checks_passed
 }
 
