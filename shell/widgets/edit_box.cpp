@@ -78,6 +78,27 @@ std::optional<QString> SelectionReplacement(const QKeyEvent& event, const QStrin
   return typeable;
 }
 
+// The characters that `text` and `other` share at their starts, at most `limit`.
+qsizetype CommonHead(const QString& text, const QString& other, qsizetype limit) {
+  const QChar* begin = text.constData();
+  return std::mismatch(begin, begin + limit, other.constData()).first - begin;
+}
+
+// The characters that `text` and `other` share at their ends, at most `limit`.
+qsizetype CommonTail(const QString& text, const QString& other, qsizetype limit) {
+  qsizetype shared = 0;
+  while (shared < limit && text[text.size() - 1 - shared] == other[other.size() - 1 - shared]) {
+    ++shared;
+  }
+  return shared;
+}
+
+// The same text without comparing it: the box's text is shared with the copy taken after each edit
+// until the line edit changes it, and comparing two 10 MB texts on every change would cost.
+bool SameText(const QString& text, const QString& other) {
+  return text.size() == other.size() && (text.isEmpty() || text.constData() == other.constData());
+}
+
 // The start of the next number, or of this or the previous one: numbers are parted by blanks.
 int WordFrom(const QString& text, int position, bool forward) {
   const int size = static_cast<int>(text.size());
@@ -130,6 +151,36 @@ EditBox::EditBox(InputRule rule, QWidget* parent) : QLineEdit(parent), rule_(rul
   setPalette(BoxPalette(palette()));
   connect(this, &QLineEdit::textChanged, this,
           [this](const QString& text) { FitEchoToLength(text.size()); });
+  // The line edit's own edits are recorded from the text they leave; a text written from outside
+  // ends the history, as the line edit's setText does.
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (!replacing_) {
+      RecordEdit();
+    }
+  });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!replacing_) {
+      HistoryIsCurrent();
+    }
+  });
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+    if (!replacing_ && now != caretAfterEdit_) {
+      separated_ = true;
+    }
+  });
+}
+
+EditBox::EditKind EditBox::KindOfKey(const QKeyEvent& event, const QString& typeable) {
+  if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0) {
+    return EditKind::Other;
+  }
+  if (event.key() == Qt::Key_Backspace) {
+    return EditKind::Backspace;
+  }
+  if (event.key() == Qt::Key_Delete) {
+    return EditKind::Delete;
+  }
+  return typeable.isEmpty() ? EditKind::Other : EditKind::Typed;
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
@@ -150,19 +201,31 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
+  if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    if (event->matches(QKeySequence::Undo)) {
+      Undo();
+    } else {
+      Redo();
+    }
+    event->accept();
+    return;
+  }
   if (event->matches(QKeySequence::Paste)) {
     Paste(QGuiApplication::clipboard()->text());
     event->accept();
     return;
   }
   const QString typeable = TypeableText(rule_, event->text());
+  const EditKind kind = KindOfKey(*event, typeable);
   if (echoMode() == NoEcho && hasSelectedText()) {
     if (const std::optional<QString> replacement = SelectionReplacement(*event, typeable)) {
-      Paste(*replacement);
+      Paste(*replacement, kind);
       event->accept();
       return;
     }
   }
+  NoteWhereEditStarts();
+  keyKind_ = kind;
   if (typeable.size() == event->text().size()) {
     QLineEdit::keyPressEvent(event);
   } else {
@@ -175,6 +238,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(&stripped);
     event->setAccepted(stripped.isAccepted());
   }
+  keyKind_ = EditKind::Other;
 }
 
 // Without echo the line edit has no layout to step the caret through, nor to find what Delete
@@ -196,21 +260,26 @@ bool EditBox::MoveInLongText(const QKeyEvent& event) {
   } else if (isReadOnly() || hasSelectedText()) {
     return false;
   } else if (match(Key::Delete)) {
-    Erase(caret, StepFrom(shown, caret, /*forward=*/true));
+    Erase(caret, StepFrom(shown, caret, /*forward=*/true), EditKind::Delete);
   } else if (match(Key::DeleteEndOfWord) || match(Key::DeleteStartOfWord)) {
-    Erase(caret, WordFrom(shown, caret, match(Key::DeleteEndOfWord)));
+    Erase(caret, WordFrom(shown, caret, match(Key::DeleteEndOfWord)), EditKind::Other);
   } else {
     return false;
   }
   return true;
 }
 
-// Erases from the caret to `to`.
-void EditBox::Erase(int caret, int to) {
-  if (to != caret) {
-    setSelection(caret, to - caret);
-    Paste(QString());
+// Erases from the caret to `to`, as one undo step or, for a run of Delete, part of one.
+void EditBox::Erase(int caret, int to, EditKind kind) {
+  const int at = std::min(caret, to);
+  const int count = std::abs(to - caret);
+  if (count == 0) {
+    return;
   }
+  HistoryIsCurrent();
+  Edit edit{at, text().mid(at, count), QString(), kind, false};
+  Replace(at, count, QString());
+  AddEdit(std::move(edit));
 }
 
 // Moves the caret, selecting from where the selection began (or the caret was) when `select`.
@@ -239,6 +308,7 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
     event->ignore();
     return;
   }
+  NoteWhereEditStarts();
   QInputMethodEvent typeable(TypeableText(rule_, event->preeditString()),
                              TypeableAttributes(rule_, *event));
   const QString commit = TypeableText(rule_, event->commitString());
@@ -260,6 +330,15 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  NoteWhereEditStarts();
+  if (QAction* undo = TakeAction(*menu, *this, SLOT(undo()), &QLineEdit::undo)) {
+    undo->setEnabled(CanUndo());
+    connect(undo, &QAction::triggered, this, [this] { Undo(); });
+  }
+  if (QAction* redo = TakeAction(*menu, *this, SLOT(redo()), &QLineEdit::redo)) {
+    redo->setEnabled(CanRedo());
+    connect(redo, &QAction::triggered, this, [this] { Redo(); });
+  }
   if (QAction* paste = TakeAction(*menu, *this, SLOT(paste()), &QLineEdit::paste)) {
     connect(paste, &QAction::triggered, this,
             [this] { Paste(QGuiApplication::clipboard()->text()); });
@@ -394,6 +473,7 @@ void EditBox::WriteText(const QString& text) {
     FitEchoToLength(text.size());
     setText(text);
   }
+  ForgetEdits();
   ShowStartWithoutFocus();
 }
 
@@ -401,6 +481,9 @@ void EditBox::WriteText(const QString& text) {
 // the box draws); a drop into a window that is not active leaves it after the dropped text, the
 // focus still to come.
 bool EditBox::event(QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    separated_ = true;
+  }
   const bool handled = QLineEdit::event(event);
   if (event->type() == QEvent::DragMove && echoMode() == NoEcho && event->isAccepted()) {
     MoveCaretTo(LongTextPositionAt(static_cast<QDragMoveEvent*>(event)->position().x()),
@@ -431,23 +514,19 @@ void EditBox::RewriteText() {
   setCursorPosition(std::min(selectionBegin, static_cast<int>(text().size())));
 }
 
-// Puts the pasted text in place of the selection, or at the caret. Where the text is long before
-// or after, it goes in whole, without an undo step: the line edit would lay it out first and record
-// an undo step for each character it inserts or removes.
-void EditBox::Paste(const QString& pasted) {
-  if (isReadOnly()) {
+// Puts the pasted text in place of the selection, or at the caret, as one undo step of its own
+// (of typing, for a key typed over a selected long text).
+void EditBox::Paste(const QString& pasted, EditKind kind) {
+  if (isReadOnly() || (pasted.isEmpty() && !hasSelectedText())) {
     return;
   }
-  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-  const int removed = hasSelectedText() ? selectionLength() : 0;
-  const qsizetype length = text().size() - removed + pasted.size();
-  if (length <= kLongText && text().size() <= kLongText) {
-    insert(pasted);
-    return;
-  }
-  FitEchoToLength(length);
-  setText(text().left(start) + pasted + text().mid(start + removed));
-  setCursorPosition(start + static_cast<int>(pasted.size()));
+  const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
+  const qsizetype count = hasSelectedText() ? selectionLength() : 0;
+  HistoryIsCurrent();
+  Edit edit{at, text().mid(at, count), pasted, kind, count > 0};
+  Replace(at, count, pasted);
+  separated_ = true;
+  AddEdit(std::move(edit));
 }
 
 // Without echo the line edit refuses to copy; a long text is still the user's to copy.
@@ -457,10 +536,138 @@ void EditBox::CopyLongText(bool cut) {
   }
   QGuiApplication::clipboard()->setText(selectedText());
   if (cut) {
-    const int start = selectionStart();
-    setText(text().left(start) + text().mid(start + selectionLength()));
-    setCursorPosition(start);
+    Paste(QString());
   }
+}
+
+// Replaces `count` characters at `at` with `with`, the caret after it. Where the text is long
+// before or after, it goes in whole: the line edit would lay it out first and record an undo step
+// for each character it inserts or removes.
+void EditBox::Replace(qsizetype at, qsizetype count, const QString& with) {
+  const QString before = text();
+  const qsizetype length = before.size() - count + with.size();
+  replacing_ = true;
+  if (length <= kLongText && before.size() <= kLongText) {
+    if (count == 0) {
+      deselect();
+      setCursorPosition(static_cast<int>(at));
+    } else {
+      setSelection(static_cast<int>(at), static_cast<int>(count));
+    }
+    insert(with);
+  } else {
+    FitEchoToLength(length);
+    setText(before.left(at) + with + before.mid(at + count));
+    setCursorPosition(static_cast<int>(at + with.size()));
+  }
+  replacing_ = false;
+  recorded_ = text();
+}
+
+// What the user's action starts from: the edit it makes is told apart from the texts before and
+// after it, and a run of the same digit or a selection replaced is found where it was.
+void EditBox::NoteWhereEditStarts() {
+  editFrom_ = hasSelectedText() ? selectionStart() : cursorPosition();
+  editTo_ = hasSelectedText() ? selectionEnd() : cursorPosition();
+}
+
+void EditBox::RecordEdit() {
+  const QString now = text();
+  const qsizetype before = recorded_.size();
+  const qsizetype after = now.size();
+  const qsizetype caret = cursorPosition();
+  const qsizetype shorter = std::min(before, after);
+  const qsizetype head =
+      CommonHead(recorded_, now, std::clamp(std::min(editFrom_, caret), qsizetype{0}, shorter));
+  const qsizetype tail = CommonTail(
+      recorded_, now,
+      std::clamp(std::min(before - editTo_, after - caret), qsizetype{0}, shorter - head));
+  const bool wasSelected = editFrom_ < editTo_ && head == editFrom_ && before - tail == editTo_;
+  Edit edit{head, recorded_.mid(head, before - head - tail), now.mid(head, after - head - tail),
+            keyKind_, wasSelected};
+  recorded_ = now;
+  editFrom_ = editTo_ = caret;
+  AddEdit(std::move(edit));
+}
+
+void EditBox::AddEdit(Edit edit) {
+  edits_.resize(done_);
+  Edit* last = edits_.empty() || separated_ || edit.wasSelected ? nullptr : &edits_.back();
+  if (last != nullptr && last->kind != edit.kind) {
+    last = nullptr;
+  }
+  const bool typedOn = last != nullptr && edit.kind == EditKind::Typed && edit.removed.isEmpty() &&
+                       edit.at == last->at + last->inserted.size();
+  const bool erasedBack = last != nullptr && edit.kind == EditKind::Backspace &&
+                          edit.inserted.isEmpty() && last->inserted.isEmpty() &&
+                          edit.at + edit.removed.size() == last->at;
+  const bool erasedOn = last != nullptr && edit.kind == EditKind::Delete &&
+                        edit.inserted.isEmpty() && last->inserted.isEmpty() && edit.at == last->at;
+  if (typedOn) {
+    last->inserted += edit.inserted;
+  } else if (erasedBack) {
+    last->at = edit.at;
+    last->removed.prepend(edit.removed);
+  } else if (erasedOn) {
+    last->removed += edit.removed;
+  } else {
+    edits_.push_back(std::move(edit));
+  }
+  done_ = edits_.size();
+  separated_ = edits_.back().kind == EditKind::Other;
+  caretAfterEdit_ = cursorPosition();
+}
+
+// Whether the history still leads to the text shown; a text written with the signals blocked
+// ends it here.
+bool EditBox::HistoryIsCurrent() {
+  if (SameText(recorded_, text())) {
+    return true;
+  }
+  ForgetEdits();
+  return false;
+}
+
+void EditBox::ForgetEdits() {
+  edits_.clear();
+  done_ = 0;
+  recorded_ = text();
+  separated_ = true;
+}
+
+bool EditBox::CanUndo() {
+  return !isReadOnly() && HistoryIsCurrent() && done_ > 0;
+}
+
+bool EditBox::CanRedo() {
+  return !isReadOnly() && HistoryIsCurrent() && done_ < edits_.size();
+}
+
+// As the line edit's undo: the caret where the undone edit began, or after what Backspace had
+// erased, and a replaced selection selected again.
+void EditBox::Undo() {
+  if (!CanUndo()) {
+    return;
+  }
+  const Edit& edit = edits_[--done_];
+  Replace(edit.at, edit.inserted.size(), edit.removed);
+  const int at = static_cast<int>(edit.at);
+  const int restored = static_cast<int>(edit.removed.size());
+  if (edit.wasSelected) {
+    setSelection(at, restored);
+  } else if (edit.kind == EditKind::Delete) {
+    setCursorPosition(at);
+  }
+  separated_ = true;
+}
+
+void EditBox::Redo() {
+  if (!CanRedo()) {
+    return;
+  }
+  const Edit& edit = edits_[done_++];
+  Replace(edit.at, edit.removed.size(), edit.inserted);
+  separated_ = true;
 }
 
 QRect EditBox::TextArea() const {

@@ -262,6 +262,11 @@ TEST_P(PasteRouteTest, EntersTheTextAsCtrlVDoes) {
   EXPECT_EQ(integer_->echoMode() == QLineEdit::NoEcho, pasted.IsLong());
   EXPECT_EQ(integer_->isUndoAvailable(), !pasted.IsLong()) << "a long text goes in whole";
   EXPECT_TRUE(integer_->hasFocus()) << "the box is not being edited";
+  QTest::keyClick(window_.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Utf8(integer_->text()), "") << "the paste is one undo step";
+  const QKeyCombination redo = QKeySequence::keyBindings(QKeySequence::Redo).value(0)[0];
+  QTest::keyClick(window_.windowHandle(), redo.key(), redo.keyboardModifiers());
+  EXPECT_TRUE(integer_->text() == text) << "and one redo step";
   Leave();
   EXPECT_EQ(Utf8(integer_->text()), pasted.rewritten);
 }
@@ -657,8 +662,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, LongSelectionKeyTest,
 // ---- A long text edits as a short one ----
 
 // A user's actions in the window, word by word: "paste" pastes the number with Ctrl+V; digits are
-// typed; the other words name keys ("shift_left" is Shift+Left, "redo" Ctrl+Y, "shift_redo"
-// Ctrl+Shift+Z) or, "menu_undo" and "menu_redo", the box's menu entries.
+// typed; "redo" and "other_redo" are the first and last of the platform's redo keys (Ctrl+Y and
+// Ctrl+Shift+Z, where it has both); the other words name keys ("shift_left" is Shift+Left) or,
+// "menu_undo" and "menu_redo", the box's menu entries.
 class LongTextTest : public EditBoxTest {
  protected:
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -694,8 +700,7 @@ class LongTextTest : public EditBoxTest {
         {"select_all", Qt::Key_A, Qt::ControlModifier},
         {"cut", Qt::Key_X, Qt::ControlModifier},
         {"undo", Qt::Key_Z, Qt::ControlModifier},
-        {"redo", Qt::Key_Y, Qt::ControlModifier},
-        {"shift_redo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    };
     if (!box.hasFocus()) {
       ClickInto(box);
     }
@@ -706,6 +711,11 @@ class LongTextTest : public EditBoxTest {
       if (word == "paste") {
         QGuiApplication::clipboard()->setText(number);
         Key(Qt::Key_V, Qt::ControlModifier);
+      } else if (word == "redo" || word == "other_redo") {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+        ASSERT_FALSE(keys.isEmpty());
+        const QKeyCombination redo = (word == "redo" ? keys.first() : keys.last())[0];
+        Key(redo.key(), redo.keyboardModifiers());
       } else if (word == "menu_undo" || word == "menu_redo") {
         PickFromMenu(box, word == "menu_undo" ? "&Undo" : "&Redo");
       } else if (named != std::end(kKeys)) {
@@ -788,6 +798,23 @@ INSTANTIATE_TEST_SUITE_P(
     Editing, LongEditTest,
     ::testing::Combine(
         ::testing::Values(
+            LongEditCase{"undo_takes_back_the_typed_digit", kInt, "paste end 7 undo", "N|"},
+            LongEditCase{"undo_again_takes_back_the_paste", kDec, "paste end 7 undo undo", "|"},
+            LongEditCase{"undo_from_the_menu", kInt, "paste end 7 menu_undo", "N|"},
+            LongEditCase{"paste_over_a_selection_undone", kInt, "7 select_all paste undo", "[7]|"},
+            LongEditCase{"typed_run_is_one_step", kDec, "paste 78 undo", "N|"},
+            LongEditCase{"backspace_run_is_one_step", kInt, "paste 78 backspace backspace undo",
+                         "N78|"},
+            LongEditCase{"delete_run_is_one_step", kDec, "paste home delete delete undo", "|N"},
+            LongEditCase{"moving_parts_typing", kInt, "paste 7 left 8 undo", "N|7"},
+            LongEditCase{"key_over_a_selection_undone", kDec, "paste select_all 7 undo", "[N]|"},
+            LongEditCase{"cut_undone", kInt, "paste select_all cut undo", "[N]|"},
+            LongEditCase{"redo", kDec, "paste 7 undo undo redo redo", "N7|"},
+            LongEditCase{"redo_with_the_other_key", kInt, "paste 7 undo other_redo", "N7|"},
+            LongEditCase{"redo_from_the_menu", kDec, "paste 7 menu_undo menu_redo", "N7|"},
+            LongEditCase{"typing_ends_the_redo", kInt, "paste 7 undo 8 redo", "N8|"},
+            LongEditCase{"shift_arrows_selection_undone", kInt,
+                         "paste home shift_right shift_right 7 undo", "[55]|N"},
             LongEditCase{"right_arrows_from_home", kDec, "paste home right right 7", "557|N"},
             LongEditCase{"left_arrow_from_end", kInt, "paste end left 7", "N7|5"},
             LongEditCase{"shift_arrows_select", kDec, "paste shift_left shift_left 7", "Nxx7|"},
@@ -802,6 +829,42 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(row.param).name) +
              (std::get<1>(row.param) > kLongText ? "_long" : "_short");
     });
+
+// The menu offers 撤消 and 重做 exactly when there is something to undo and to redo.
+class UndoMenuTest : public LongTextTest, public ::testing::WithParamInterface<qsizetype> {
+ protected:
+  // Whether the menu's entries are enabled, then closes it.
+  std::pair<bool, bool> Offered(EditBox& box) {
+    QMenu* menu = testsupport::OpenContextMenu(box);
+    if (menu == nullptr) {
+      ADD_FAILURE() << "no menu";
+      return {};
+    }
+    const QAction* undo = testsupport::MenuAction(*menu, QStringLiteral("&Undo"));
+    const QAction* redo = testsupport::MenuAction(*menu, QStringLiteral("&Redo"));
+    const std::pair<bool, bool> offered{undo != nullptr && undo->isEnabled(),
+                                        redo != nullptr && redo->isEnabled()};
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return offered;
+  }
+};
+
+TEST_P(UndoMenuTest, OffersUndoAndRedoWhenThereIsSomething) {
+  using Offer = std::pair<bool, bool>;
+  ClickInto(*integer_);
+  EXPECT_EQ(Offered(*integer_), Offer(false, false)) << "nothing done";
+  Play(*integer_, QString(GetParam(), u'5'), "paste 7");
+  EXPECT_EQ(Offered(*integer_), Offer(true, false)) << "typed";
+  Play(*integer_, {}, "undo");
+  EXPECT_EQ(Offered(*integer_), Offer(true, true)) << "one of two undone";
+  Play(*integer_, {}, "undo");
+  EXPECT_EQ(Offered(*integer_), Offer(false, true)) << "all undone";
+  integer_->WriteText(QStringLiteral("12"));
+  EXPECT_EQ(Offered(*integer_), Offer(false, false)) << "written by an operation";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, UndoMenuTest, ::testing::Values(kShortNumber, kLongNumber),
+                         [](const auto& row) { return row.param > kLongText ? "long" : "short"; });
 
 // A click puts the caret where the user sees it: a digit typed after it shows under the click, and
 // a shift click selects from there; a drop lands where dropped. `at` is the place across the box;
