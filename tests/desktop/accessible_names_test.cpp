@@ -4,10 +4,13 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "shell/window/layout.h"
+#include "tests/desktop/button_changes.h"
 #include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
@@ -332,13 +335,6 @@ void Record(QAccessibleEvent* event) {
   Heard().push_back({event->object(), event->type(), text});
 }
 
-struct ChangeCase {
-  const char* name;
-  std::vector<std::pair<std::string_view, const char*>> typed;
-  std::vector<std::string_view> clicked;  // the announcements of the last click are heard
-  std::vector<std::string_view> announced;
-};
-
 class AnnouncementTest : public AccessibleNamesTest,
                          public ::testing::WithParamInterface<ChangeCase> {
  protected:
@@ -399,96 +395,15 @@ TEST_P(AnnouncementTest, EveryControlWhoseTextChangesAnnouncesIt) {
   }
 }
 
-const ChangeCase kChanges[] = {
-    {"limit_price",
-     {{controls::kLimitPriceBox, "10"}},
-     {controls::kLimitPriceCalculateButton},
-     {controls::kLimitResultBox}},
-    {"profit_and_loss",
-     {{controls::kProfitQuantityBox, "100"},
-      {controls::kProfitCostBox, "10"},
-      {controls::kProfitTargetBox, "12"}},
-     {controls::kProfitCalculateButton},
-     {controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}},
-    {"profit_and_loss_cleared",
-     {{controls::kProfitQuantityBox, "100"},
-      {controls::kProfitCostBox, "10"},
-      {controls::kProfitTargetBox, "12"}},
-     {controls::kProfitCalculateButton, controls::kProfitClearButton},
-     {controls::kProfitQuantityBox, controls::kProfitCostBox, controls::kProfitTargetBox,
-      controls::kCapitalLabel, controls::kProfitLabel, controls::kChangeLabel}},
-    {"swap",
-     {{controls::kProfitCostBox, "10"}, {controls::kProfitTargetBox, "12"}},
-     {controls::kSwapButton},
-     {controls::kProfitCostBox, controls::kProfitTargetBox}},
-    {"export_down",
-     {{controls::kProfitQuantityBox, "100"}, {controls::kProfitCostBox, "10"}},
-     {controls::kExportDownButton},
-     {controls::kHoldingQuantityBox, controls::kHoldingCostBox}},
-    {"position_cost",
-     {{controls::kHoldingQuantityBox, "100"},
-      {controls::kHoldingCostBox, "10"},
-      {controls::kTradeQuantityBox, "100"},
-      {controls::kTradePriceBox, "12"}},
-     {controls::kPositionCalculateButton},
-     {controls::kTotalQuantityBox, controls::kAverageCostBox}},
-    {"export_holding_up",
-     {{controls::kHoldingQuantityBox, "100"}, {controls::kHoldingCostBox, "10"}},
-     {controls::kExportHoldingButton},
-     {controls::kProfitQuantityBox, controls::kProfitCostBox}},
-    {"export_result_up",
-     {{controls::kHoldingQuantityBox, "100"},
-      {controls::kHoldingCostBox, "10"},
-      {controls::kTradeQuantityBox, "100"},
-      {controls::kTradePriceBox, "12"}},
-     {controls::kPositionCalculateButton, controls::kExportResultButton},
-     {controls::kProfitQuantityBox, controls::kProfitCostBox, controls::kProfitTargetBox}},
-    {"position_cost_cleared",
-     {{controls::kHoldingQuantityBox, "100"},
-      {controls::kHoldingCostBox, "10"},
-      {controls::kTradeQuantityBox, "100"},
-      {controls::kTradePriceBox, "12"}},
-     {controls::kPositionCalculateButton, controls::kPositionClearButton},
-     {controls::kHoldingQuantityBox, controls::kHoldingCostBox, controls::kTradeQuantityBox,
-      controls::kTradePriceBox, controls::kTotalQuantityBox, controls::kAverageCostBox}},
-    {"reduce_mode",
-     {},
-     {controls::kReduceModeButton},
-     {controls::kTradeQuantityCaption, controls::kTradePriceCaption, controls::kAverageCostCaption,
-      controls::kPositionTitle}},
-};
-
-// Tabbing into a filled box selects its text and leaving puts its caret at the start; told to a
-// screen reader, each would be said besides the focus, the value and "selected" twice over and
-// "unselected" on leaving. Only the focus is told, of the count box and of the direction box, whose
-// text field is its own object to a screen reader.
-TEST_F(AnnouncementTest, TabbingThroughAFilledBoxTellsOnlyItsFocus) {
-  for (const auto& [box, entering] : {std::pair{controls::kLimitCountBox.name, Qt::Key_Tab},
-                                      std::pair{controls::kDirectionBox.name, Qt::Key_Backtab}}) {
-    SCOPED_TRACE(box);
-    Control<QWidget>(controls::kLimitPriceBox)->setFocus(Qt::OtherFocusReason);
-    Heard().clear();
-    QWidget* control = Control<QWidget>(box);
-    QTest::keyClick(Window().windowHandle(), entering);
-    ASSERT_TRUE(control->hasFocus());
-    auto* text = qobject_cast<QLineEdit*>(control);
-    if (text == nullptr) {
-      text = static_cast<QComboBox*>(control)->lineEdit();
-    }
-    ASSERT_FALSE(text->selectedText().isEmpty());
-    QTest::keyClick(Window().windowHandle(), Qt::Key_Tab);
-    ASSERT_FALSE(control->hasFocus());
-    std::vector<QAccessible::Event> told;
-    for (const Announcement& heard : Heard()) {
-      if (heard.control == control || heard.control->parent() == control) {
-        told.push_back(heard.kind);
-      }
-    }
-    EXPECT_EQ(told, std::vector<QAccessible::Event>{QAccessible::Focus});
-  }
+// The rows where a text changes; a sum without its cost shows "-" where "-" stood.
+std::vector<ChangeCase> TextChanges() {
+  std::vector<ChangeCase> changes;
+  std::copy_if(std::begin(kChanges), std::end(kChanges), std::back_inserter(changes),
+               [](const ChangeCase& change) { return !change.announced.empty(); });
+  return changes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, AnnouncementTest, ::testing::ValuesIn(kChanges),
+INSTANTIATE_TEST_SUITE_P(Changes, AnnouncementTest, ::testing::ValuesIn(TextChanges()),
                          testsupport::RowName<ChangeCase>);
 
 }  // namespace

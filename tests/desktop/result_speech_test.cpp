@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/widgets/announcer.h"
+#include "tests/desktop/button_changes.h"
 #include "tests/support/row_name.h"
 #include "tests/support/window_fixture.h"
 
@@ -63,14 +64,7 @@ class ResultSpeechTest : public WindowTest {
   QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-struct SpeechCase {
-  const char* name;
-  std::vector<std::pair<std::string_view, const char*>> typed;
-  std::vector<std::string_view> clicked;  // what the last click says is heard
-  const char* said;
-};
-
-class SpeechTest : public ResultSpeechTest, public ::testing::WithParamInterface<SpeechCase> {
+class SpeechTest : public ResultSpeechTest, public ::testing::WithParamInterface<ChangeCase> {
  protected:
   void Run() {
     for (const auto& [box, text] : GetParam().typed) {
@@ -85,72 +79,25 @@ class SpeechTest : public ResultSpeechTest, public ::testing::WithParamInterface
 
 TEST_P(SpeechTest, TheButtonSaysWhatItChanged) {
   Run();
-  EXPECT_EQ(Said(), GetParam().said);
+  EXPECT_EQ(Said(), GetParam().said != nullptr ? GetParam().said : "");
 }
 
-// Once, or a screen reader would say it twice.
+// Once, or a screen reader would say it twice; nothing where nothing is news.
 TEST_P(SpeechTest, TheScreenReaderIsToldOnce) {
   if (!QAccessible::isActive()) {
     GTEST_SKIP() << "no screen reader listens on this platform";
   }
   Run();
+  if (GetParam().said == nullptr) {
+    EXPECT_TRUE(ShownSoFar().empty());
+    return;
+  }
   EXPECT_EQ(TimesShown(GetParam().said), 1);
   EXPECT_EQ(ShownSoFar().size(), 1U);
 }
 
-const SpeechCase kSpeeches[] = {
-    {"limit_price",
-     {{controls::kLimitPriceBox, "10"}},
-     {controls::kLimitPriceCalculateButton},
-     "最终价格 11"},
-    {"profit_and_loss",
-     {{controls::kProfitQuantityBox, "1000"},
-      {controls::kProfitCostBox, "10"},
-      {controls::kProfitTargetBox, "8"}},
-     {controls::kProfitCalculateButton},
-     "占用资金 10,000 元，资金盈亏数(利润) -2,000 元，涨跌幅 -20 %"},
-    {"profit_and_loss_without_cost",
-     {{controls::kProfitQuantityBox, "1000"}, {controls::kProfitTargetBox, "8"}},
-     {controls::kProfitCalculateButton},
-     "占用资金 无结果（缺少输入），资金盈亏数(利润) 无结果（缺少输入），涨跌幅 无结果（缺少输入）"},
-    {"position_cost",
-     {{controls::kHoldingQuantityBox, "100"},
-      {controls::kHoldingCostBox, "10"},
-      {controls::kTradeQuantityBox, "100"},
-      {controls::kTradePriceBox, "12"}},
-     {controls::kPositionCalculateButton},
-     "总持股数量 200，加/补仓后成本 11"},
-    {"swap",
-     {{controls::kProfitCostBox, "10"}, {controls::kProfitTargetBox, "12"}},
-     {controls::kSwapButton},
-     "持仓成本（盈亏计算） 12，目标价格 10"},
-    {"export_down",
-     {{controls::kProfitQuantityBox, "100"}},
-     {controls::kExportDownButton},
-     "持仓数量（补仓加仓成本计算） 100，持仓成本（补仓加仓成本计算） 空"},
-    {"export_holding_up",
-     {{controls::kHoldingQuantityBox, "100"}, {controls::kHoldingCostBox, "10"}},
-     {controls::kExportHoldingButton},
-     "持仓数量（盈亏计算） 100，持仓成本（盈亏计算） 10"},
-    {"export_result_up",
-     {{controls::kHoldingQuantityBox, "100"},
-      {controls::kHoldingCostBox, "10"},
-      {controls::kTradeQuantityBox, "100"},
-      {controls::kTradePriceBox, "12"}},
-     {controls::kPositionCalculateButton, controls::kExportResultButton},
-     "持仓数量（盈亏计算） 200，持仓成本（盈亏计算） 11，目标价格 12"},
-    {"profit_and_loss_cleared",
-     {{controls::kProfitQuantityBox, "100"}},
-     {controls::kProfitClearButton},
-     "已清空盈亏计算"},
-    {"position_cost_cleared_in_reduce_mode",
-     {{controls::kHoldingQuantityBox, "100"}},
-     {controls::kReduceModeButton, controls::kPositionClearButton},
-     "已清空减仓成本计算"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Buttons, SpeechTest, ::testing::ValuesIn(kSpeeches),
-                         testsupport::RowName<SpeechCase>);
+INSTANTIATE_TEST_SUITE_P(Buttons, SpeechTest, ::testing::ValuesIn(kChanges),
+                         testsupport::RowName<ChangeCase>);
 
 // The same result again is news to someone who pressed again: it is said again.
 TEST_F(ResultSpeechTest, TheSameResultIsSaidAgain) {
