@@ -99,6 +99,19 @@ bool SameText(const QString& text, const QString& other) {
   return text.size() == other.size() && (text.isEmpty() || text.constData() == other.constData());
 }
 
+// Whether an arrow ends a selection at the arrow's side of it, or steps from the caret, as the line
+// edit does with Windows keys. The platform decides; the line edit is asked once.
+bool ArrowEndsSelectionAtItsSide() {
+  static const bool toSide = [] {
+    QLineEdit probe(QStringLiteral("12"));
+    probe.selectAll();
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(&probe, &left);
+    return probe.cursorPosition() == 0;
+  }();
+  return toSide;
+}
+
 // The start of the next number, or of this or the previous one: numbers are parted by blanks.
 int WordFrom(const QString& text, int position, bool forward) {
   const int size = static_cast<int>(text.size());
@@ -249,8 +262,10 @@ bool EditBox::MoveInLongText(const QKeyEvent& event) {
   const int caret = cursorPosition();
   const auto match = [&event](Key key) { return event.matches(key); };
   if (match(Key::MoveToNextChar) || match(Key::MoveToPreviousChar)) {
-    // As the line edit does, an arrow steps from the caret, whatever was selected.
-    MoveCaretTo(StepFrom(shown, caret, match(Key::MoveToNextChar)), /*select=*/false);
+    const bool next = match(Key::MoveToNextChar);
+    const bool toSide = hasSelectedText() && ArrowEndsSelectionAtItsSide();
+    MoveCaretTo(toSide ? (next ? selectionEnd() : selectionStart()) : StepFrom(shown, caret, next),
+                /*select=*/false);
   } else if (match(Key::SelectNextChar) || match(Key::SelectPreviousChar)) {
     MoveCaretTo(StepFrom(shown, caret, match(Key::SelectNextChar)), /*select=*/true);
   } else if (match(Key::MoveToNextWord) || match(Key::MoveToPreviousWord)) {

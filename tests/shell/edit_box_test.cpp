@@ -818,8 +818,7 @@ INSTANTIATE_TEST_SUITE_P(
             LongEditCase{"right_arrows_from_home", kDec, "paste home right right 7", "557|N"},
             LongEditCase{"left_arrow_from_end", kInt, "paste end left 7", "N7|5"},
             LongEditCase{"shift_arrows_select", kDec, "paste shift_left shift_left 7", "Nxx7|"},
-            LongEditCase{"arrow_steps_from_the_caret_of_a_selection", kDec,
-                         "paste select_all left 7", "N7|5"},
+            LongEditCase{"arrow_drops_the_selection", kDec, "paste select_all right 7", "N7|"},
             LongEditCase{"word_keys_move_by_numbers", kInt,
                          "paste 8 home ctrl_right 7 ctrl_left ctrl_left 6", "6|N87"},
             LongEditCase{"ctrl_delete_erases_the_number", kDec, "paste 8 home ctrl_delete 1",
@@ -829,6 +828,19 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(row.param).name) +
              (std::get<1>(row.param) > kLongText ? "_long" : "_short");
     });
+
+// An arrow over a selection goes where the line edit of a short text takes it, which depends on
+// the platform: to the selection's side, or a step from the caret with Windows keys.
+TEST_F(LongTextTest, ArrowOverASelectionGoesAsInAShortText) {
+  // Where the digit typed after the arrow lands: at the start, or so far from the end.
+  const auto typedAt = [this](EditBox& box, qsizetype length) {
+    Play(box, QString(length, u'5'), "paste select_all left 7");
+    const qsizetype at = box.text().indexOf(u'7');
+    return at == 0 ? 0 : box.text().size() - at;
+  };
+  const qsizetype inShort = typedAt(*integer_, kShortNumber);
+  EXPECT_EQ(typedAt(*decimal_, kLongNumber), inShort);
+}
 
 // The menu offers 撤消 and 重做 exactly when there is something to undo and to redo.
 class UndoMenuTest : public LongTextTest, public ::testing::WithParamInterface<qsizetype> {
