@@ -7,7 +7,9 @@
 start_xvfb() {
   local dir=$1
   shift
-  # Xvfb writes its display number once it accepts connections.
+  # Xvfb writes its display number once it accepts connections; a number left from an earlier
+  # server in DIR would be read before the new one's file is opened.
+  rm -f "$dir/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfb_pid=$!
   local tries

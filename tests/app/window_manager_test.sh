@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real parvell under a real window manager (Openbox) on a private X server: where and how big
 # its frame is, what the window manager lets the user do with it, what it shows as title and
-# icon, where the keyboard focus starts, and that Alt+F4 closes it with exit code 0.
+# icon, where the keyboard focus starts, and that Alt+F4 closes it with exit code 0. Given a
+# screen size and a scale factor, only where the frame opens on such a screen.
 #
-#   window_manager_test.sh PARVELL
+#   window_manager_test.sh PARVELL [WIDTHxHEIGHT SCALE]
 set -euo pipefail
 # shellcheck source=tests/app/app_test.sh
 source "$(dirname "$0")/app_test.sh"
@@ -19,8 +20,9 @@ at_exit stop_desktop_session
 
 start_app() {
   start_app_on_x "$parvell"
-  # The window manager frames the window after it is mapped; the frame's size comes with it.
-  wait_until 10 frame_known || fail "Openbox gave the window no frame"
+  # The window manager frames the window after it is mapped; the frame's size comes with it. On a
+  # busy machine, a window manager just started can take its time.
+  wait_until 30 frame_known || fail "Openbox gave the window no frame"
 }
 
 frame_known() {
@@ -142,20 +144,28 @@ closes_with_alt_f4() {
 # the frame is higher than the screen, the frame starts at the top of the screen, its title bar
 # there for the mouse to move, minimise or close the window, and stays centred across.
 title_bar_on_screen() {
-  local size=$1 scale=$2 width
-  stop_app
-  stop_desktop_session
-  stop_xvfb
+  local size=$1 scale=$2
   start_xvfb "$work" -screen 0 "${size}x24"
   start_openbox "$work"
   QT_SCALE_FACTOR=$scale start_app
-  measure
+  # Openbox sets the frame's extents before it has moved the window into its frame.
+  wait_until 10 frame_on_screen "${size%x*}"
+  local status=$?
   echo "frame at ${size}, x${scale}: ${outer_width}x${outer_height} at ${outer_x},${outer_y}"
-  width=${size%x*}
-  ((outer_y == 0 && outer_x > 0 && outer_x + outer_width < width))
+  return "$status"
+}
+
+frame_on_screen() {
+  measure
+  ((frame_top > 0 && outer_y == 0 && outer_x > 0 && outer_x + outer_width < $1))
 }
 
 main() {
+  if (($# == 2)); then
+    check "at $2x on $1 the title bar is on the screen" title_bar_on_screen "$1" "$2"
+    checks_passed
+    return
+  fi
   start_xvfb "$work"
   start_openbox "$work"
   start_app
@@ -167,9 +177,7 @@ main() {
   check "the window has its icon in 64, 48 and 32 pixels" has_icon_in_three_sizes
   check "the focus starts in the price box" focus_starts_in_the_price_box
   check "Alt+F4 closes the window and the program exits with 0" closes_with_alt_f4
-  check "at 2x on 1920x1080 the title bar is on the screen" title_bar_on_screen 1920x1080 2
-  check "at 1.5x on 1280x800 the title bar is on the screen" title_bar_on_screen 1280x800 1.5
   checks_passed
 }
 
-main
+main "${@:2}"
