@@ -102,14 +102,14 @@ bool SameText(const QString& text, const QString& other) {
 // Whether an arrow ends a selection at the arrow's side of it, or steps from the caret, as the line
 // edit does with Windows keys. The platform decides; the line edit is asked once.
 bool ArrowEndsSelectionAtItsSide() {
-  static const bool toSide = [] {
+  static const bool kToSide = [] {
     QLineEdit probe(QStringLiteral("12"));
     probe.selectAll();
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(&probe, &left);
     return probe.cursorPosition() == 0;
   }();
-  return toSide;
+  return kToSide;
 }
 
 // The start of the next number, or of this or the previous one: numbers are parted by blanks.

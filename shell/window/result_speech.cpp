@@ -56,23 +56,24 @@ constexpr Clear kClears[] = {
 
 void SpeakResults(QWidget& window) {
   auto* announcer = new Announcer(&window);
-  for (const auto& [control, changed] : kReports) {
-    auto* button = &FindControl<QAbstractButton>(window, control.name);
+  for (const Report& report : kReports) {
+    auto* button = &FindControl<QAbstractButton>(window, report.button.name);
     QObject::connect(button, &QAbstractButton::clicked, announcer,
-                     [&window, announcer, button, changed] {
+                     [&window, announcer, button, &report] {
                        QStringList said;
-                       for (const Changed& box : changed) {
+                       for (const Changed& box : report.changed) {
                          said.append(SpokenValue(window, box.name));
                        }
                        announcer->Say(*button, said.join(QStringLiteral("，")));
                      });
   }
-  for (const auto& [control, section] : kClears) {
-    auto* button = &FindControl<QAbstractButton>(window, control.name);
+  for (const Clear& clear : kClears) {
+    auto* button = &FindControl<QAbstractButton>(window, clear.button.name);
     QObject::connect(
-        button, &QAbstractButton::clicked, announcer, [&window, announcer, button, section] {
-          announcer->Say(*button, QStringLiteral("已清空") +
-                                      FindControl<QWidget>(window, section.name).accessibleName());
+        button, &QAbstractButton::clicked, announcer, [&window, announcer, button, &clear] {
+          announcer->Say(*button,
+                         QStringLiteral("已清空") +
+                             FindControl<QWidget>(window, clear.section.name).accessibleName());
         });
   }
 }
