@@ -254,8 +254,11 @@ struct MenuKeyCase {
 
 class MenuKeyTest : public ResultMenuTest, public ::testing::WithParamInterface<MenuKeyCase> {
  protected:
-  // Presses the key through the window, to the control with the focus; the menu that opens.
+  // Presses the key through the window, to the control with the focus; the menu that opens. The
+  // pointer is moved out of the way first: resting where the menu opens, it would select the
+  // entry under it, as it does in any menu.
   QMenu* PressMenuKey() {
+    QTest::mouseMove(&Window(), QPoint(5, 5));
     QTest::keyClick(Window().windowHandle(), GetParam().key, GetParam().modifiers);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
