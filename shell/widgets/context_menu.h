@@ -7,8 +7,8 @@ class QMenu;
 namespace shell {
 
 // Pops the menu up where it was asked for. Asked for from the keyboard, it opens with its first
-// enabled entry selected, as native menus do: a screen reader then says which menu opened and
-// what is selected, and Enter takes that entry at once.
+// entry selected, as native menus do (the first enabled one where the style passes over disabled
+// entries): a screen reader then says which menu opened and what is selected.
 void PopUpMenu(QMenu& menu, const QContextMenuEvent& request);
 
 }  // namespace shell

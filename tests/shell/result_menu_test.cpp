@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -265,7 +266,7 @@ class MenuKeyTest : public ResultMenuTest, public ::testing::WithParamInterface<
 };
 
 // A result box and an edit box open their menus on the key, the first entry selected so that a
-// screen reader says the menu has opened; Enter takes that entry.
+// screen reader says the menu has opened; Enter takes the result's first entry, 复制.
 TEST_P(MenuKeyTest, OpensTheFocusedBoxsMenuWithItsFirstEntrySelected) {
   TypeText(controls::kLimitPriceBox, "10");
   Click(controls::kLimitPriceCalculateButton);
@@ -274,14 +275,18 @@ TEST_P(MenuKeyTest, OpensTheFocusedBoxsMenuWithItsFirstEntrySelected) {
     Control<QWidget>(box)->setFocus(Qt::TabFocusReason);
     QMenu* menu = PressMenuKey();
     ASSERT_NE(menu, nullptr);
-    QAction* firstEnabled = nullptr;
+    // The Windows styles let a disabled entry be selected, as native menus do; others pass over it.
+    const bool disabledSelectable =
+        menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu) != 0;
+    QAction* first = nullptr;
     for (QAction* action : menu->actions()) {
-      if (firstEnabled == nullptr && action->isEnabled() && !action->isSeparator()) {
-        firstEnabled = action;
+      if (first == nullptr && !action->isSeparator() &&
+          (disabledSelectable || action->isEnabled())) {
+        first = action;
       }
     }
     ASSERT_NE(menu->activeAction(), nullptr);
-    EXPECT_EQ(menu->activeAction(), firstEnabled);
+    EXPECT_EQ(menu->activeAction(), first);
     menu->close();
   }
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
