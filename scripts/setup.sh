@@ -2,7 +2,10 @@
 # Shared by ./run and ./test (sourced): the Debian packages, the build trees and their flags.
 
 parvell_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-package_list="$parvell_root/scripts/packages"
+# What ./run, ./test and ./test --all each add to the Debian packages before them.
+run_packages=$parvell_root/scripts/packages/run
+test_packages=$parvell_root/scripts/packages/test
+all_packages=$parvell_root/scripts/packages/all
 
 # build_folder PATH: PATH itself where it is absolute, else PATH inside the checkout.
 build_folder() {
@@ -35,7 +38,7 @@ lld_flag=-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 # the headers they share once a batch; the sanitized and Windows builds compile each source alone,
 # so that each is still seen to include what it uses.
 ordinary_flags=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DPARVELL_BENCHMARKS=OFF
-  -DCMAKE_UNITY_BUILD=ON "$lld_flag")
+  -DBUILD_TESTING=ON -DCMAKE_UNITY_BUILD=ON "$lld_flag")
 # -O1 keeps the sanitized tests quick while the stack traces stay readable.
 asan_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DPARVELL_SANITIZE=ON
   "$lld_flag")
@@ -55,24 +58,25 @@ die() {
   exit 1
 }
 
-# missing_packages LIST: prints the lines of LIST (name and why) whose package is not installed.
+# missing_packages LIST...: prints the lines of the LISTs (name and why) whose package is not
+# installed.
 missing_packages() {
   local line name
-  while IFS= read -r line; do
+  cat "$@" | while IFS= read -r line; do
     name=${line%%#*}
     name=${name//[[:space:]]/}
     [[ -n $name ]] || continue
     if [[ $(dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null) != installed ]]; then
       echo "$line"
     fi
-  done <"$1"
+  done
 }
 
-# install_missing_packages LIST: installs the packages of LIST that are missing.
+# install_missing_packages LIST...: installs the packages of the LISTs that are missing.
 install_missing_packages() {
   command -v dpkg-query >/dev/null || die "cannot check the packages this needs: dpkg-query is missing (is this Debian?)."
   local missing
-  missing=$(missing_packages "$1")
+  missing=$(missing_packages "$@")
   [[ -n $missing ]] || return 0
 
   local sudo=()
@@ -105,12 +109,16 @@ build_arm_googletest() {
     cmake --install "$arm_googletest/build" >/dev/null
 }
 
-# build_tree DIR CMAKE_ARGS...: configures DIR when needed (Ninja for a new tree) and builds it.
-build_tree() {
+# configure_tree DIR CMAKE_ARGS...: configures DIR (Ninja for a new tree).
+configure_tree() {
   local dir=$1
   shift
   local generator=()
   [[ -f $dir/CMakeCache.txt ]] || generator=(-G Ninja)
-  cmake -S "$parvell_root" -B "$dir" "${generator[@]}" "$@" &&
-    cmake --build "$dir" --parallel "$(nproc)"
+  cmake -S "$parvell_root" -B "$dir" "${generator[@]}" "$@"
+}
+
+# build_tree DIR CMAKE_ARGS...: configures DIR and builds all of it.
+build_tree() {
+  configure_tree "$@" && cmake --build "$1" --parallel "$(nproc)"
 }
