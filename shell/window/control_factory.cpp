@@ -12,7 +12,7 @@
 #include "shell/widgets/radio_box.h"
 #include "shell/widgets/tip_provider.h"
 #include "shell/window/colour.h"
-#include "shell/window/fonts.h"
+#include "shell/window/font_faces.h"
 #include "shell/window/utf8.h"
 
 namespace shell {
@@ -87,7 +87,7 @@ void UncoverFrameControls(QWidget& window, const QHash<QString, QWidget*>& frame
 
 }  // namespace
 
-void BuildControls(QWidget& window, std::span<const ControlSpec> layout, const Fonts& fonts,
+void BuildControls(QWidget& window, std::span<const ControlSpec> layout, const FontFaces& fonts,
                    BalloonTip& balloon) {
   QHash<QString, QWidget*> frames;
   for (const ControlSpec& row : layout) {

@@ -10,11 +10,11 @@ class QWidget;
 namespace shell {
 
 class BalloonTip;
-class Fonts;
+class FontFaces;
 
 // Creates every control of the layout inside the window, named, placed and in its initial
 // state, with the frames beneath all other controls. Tip providers show their tips in the balloon.
-void BuildControls(QWidget& window, std::span<const ControlSpec> layout, const Fonts& fonts,
+void BuildControls(QWidget& window, std::span<const ControlSpec> layout, const FontFaces& fonts,
                    BalloonTip& balloon);
 
 }  // namespace shell

@@ -1,4 +1,5 @@
-// The fonts of the window's layout, by the part they play; fonts.cpp gives each its face and size.
+// The fonts of the window's layout, by the part they play; font_faces.cpp gives each its face and
+// size.
 #pragma once
 
 namespace shell {

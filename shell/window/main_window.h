@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "calculators/operations.h"
-#include "shell/window/fonts.h"
+#include "shell/window/font_faces.h"
 #include "shell/window/widget_properties.h"
 
 namespace shell {
@@ -25,7 +25,7 @@ class MainWindow : public QWidget {
   void CenterOnScreen();
 
  private:
-  Fonts fonts_;
+  FontFaces fonts_;
   BalloonTip* balloon_;
   std::unique_ptr<WidgetProperties> properties_;
   std::unique_ptr<calculators::Operations> operations_;

@@ -1,4 +1,4 @@
-#include "shell/window/fonts.h"
+#include "shell/window/font_faces.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -50,7 +50,7 @@ QFont PixelFont(const QStringList& families, int pixels) {
 
 }  // namespace
 
-Fonts::Fonts() {
+FontFaces::FontFaces() {
   const QStringList installed = QFontDatabase::families();
   const QStringList yaHei = FirstInstalled(kYaHei, installed);
   const QStringList song = FirstInstalled(kSong, installed);

@@ -9,9 +9,9 @@
 namespace shell {
 
 // Each font of the window built once and shared by every control that uses it.
-class Fonts {
+class FontFaces {
  public:
-  Fonts();
+  FontFaces();
 
   const QFont& operator[](Font font) const { return fonts_[static_cast<std::size_t>(font)]; }
 
