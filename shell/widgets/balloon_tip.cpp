@@ -10,7 +10,6 @@
 namespace shell {
 namespace {
 
-constexpr int kShownMs = 3000;
 constexpr int kPadding = 8;
 constexpr int kPointerHeight = 10;
 constexpr int kPointerHalfWidth = 6;
@@ -48,9 +47,14 @@ BalloonTip::BalloonTip(QWidget* window, const QFont& font)
   setFont(font);
   setAttribute(Qt::WA_ShowWithoutActivating);
   hideTimer_.setSingleShot(true);
-  hideTimer_.setInterval(kShownMs);
+  hideTimer_.setInterval(delays_.shown);
   connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
   window->installEventFilter(this);
+}
+
+void BalloonTip::setDelays(const TipDelays& delays) {
+  delays_ = delays;
+  hideTimer_.setInterval(delays_.shown);
 }
 
 void BalloonTip::setText(const QString& text) {

@@ -6,8 +6,15 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 namespace shell {
+
+// How long the pointer rests on a target before its tip shows, and how long the tip then stays.
+struct TipDelays {
+  std::chrono::milliseconds rest{600};
+  std::chrono::milliseconds shown{3000};
+};
 
 class BalloonTip : public QWidget {
   Q_OBJECT
@@ -22,9 +29,13 @@ class BalloonTip : public QWidget {
   void setText(const QString& text);
 
   // Shows the text below the target, or above it where the screen ends below, whole on the
-  // target's screen and pointing at it; hides it again after 3 seconds, or when the window moves.
-  // On Wayland, where a window knows no screen, the window stands for the screen.
+  // target's screen and pointing at it; hides it again once its time is up, or when the window
+  // moves. On Wayland, where a window knows no screen, the window stands for the screen.
   void ShowBeside(const QWidget& target, const QString& text);
+
+  // The window keeps the defaults; tests shorten them, so as not to wait on them.
+  const TipDelays& delays() const { return delays_; }
+  void setDelays(const TipDelays& delays);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +49,7 @@ class BalloonTip : public QWidget {
   void Reshape();
 
   QString text_;
+  TipDelays delays_;
   QTimer hideTimer_;
   // Where the pointer leaves the body: its distance from the left edge, and whether it points up
   // at a target above the balloon.

@@ -5,11 +5,6 @@
 #include "shell/widgets/balloon_tip.h"
 
 namespace shell {
-namespace {
-
-constexpr int kRestMs = 600;
-
-}  // namespace
 
 TipProvider::TipProvider(BalloonTip& balloon, QWidget* parent)
     : QWidget(parent), balloon_(balloon) {
@@ -18,7 +13,6 @@ TipProvider::TipProvider(BalloonTip& balloon, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   restTimer_.setSingleShot(true);
-  restTimer_.setInterval(kRestMs);
   connect(&restTimer_, &QTimer::timeout, this, &TipProvider::ShowPendingTip);
 }
 
@@ -38,7 +32,7 @@ bool TipProvider::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
       if (!balloon_.isVisible()) {
         pending_ = target;
-        restTimer_.start();
+        restTimer_.start(balloon_.delays().rest);
       }
       break;
     case QEvent::Leave:

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QTest>
+#include <chrono>
 
 #include "shell/widgets/balloon_tip.h"
 #include "tests/support/row_name.h"
@@ -14,7 +15,10 @@ namespace {
 constexpr char kExportDown[] = "向下导出到【补仓加仓成本计算】中";
 constexpr char kExportUp[] = "向上导出到【盈亏计算】中";
 
-class BalloonTipTest : public WindowTest {
+using namespace std::chrono_literals;
+
+// The balloon of a window as the window builds it, with the delays it shows tips with.
+class BalloonTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -54,6 +58,29 @@ class BalloonTipTest : public WindowTest {
   BalloonTip* balloon_ = nullptr;
 };
 
+// The tip shows once the pointer has rested on its target 600 ms, and stays 3 seconds.
+TEST_F(BalloonTest, ShowsAndHidesAfterItsRealDelays) {
+  RestOn(controls::kExportResultButton);
+  QTest::qWait(400);
+  EXPECT_FALSE(balloon_->isVisible()) << "shown before the pointer rested 600 ms";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1000));
+  // The timers may fire up to 5 % early: 2.7 s is short of even an early end.
+  QTest::qWait(2700);
+  EXPECT_TRUE(balloon_->isVisible()) << "hidden before 3 seconds";
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !balloon_->isVisible(); }, 1000))
+      << "still shown well after 3 seconds";
+}
+
+// The other tests do not wait for the pointer to rest as long as a user does; none waits out the
+// time a tip stays, which the pointer leaving ends.
+class BalloonTipTest : public BalloonTest {
+ protected:
+  void SetUp() override {
+    BalloonTest::SetUp();
+    balloon_->setDelays({.rest = 50ms});
+  }
+};
+
 struct TipCase {
   const char* name;
   std::string_view target;
@@ -64,9 +91,7 @@ class ExportTipTest : public BalloonTipTest, public ::testing::WithParamInterfac
 
 TEST_P(ExportTipTest, ShowsAfterThePointerRestsOnTheButton) {
   RestOn(GetParam().target);
-  QTest::qWait(300);
-  EXPECT_TRUE(ShownText().isEmpty()) << "shown before 600 ms";
-  QTest::qWait(700);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !ShownText().isEmpty(); }, 1000));
   EXPECT_EQ(ShownText().toStdString(), GetParam().text);
   // A real platform reports the pointer's move from its own queue, not inside mouseMove.
   QTest::mouseMove(&Window(), QPoint(5, 5));
@@ -215,14 +240,6 @@ TEST_F(BalloonTipTest, IsATopLevelToolTipIn9PointSongBelowItsTarget) {
   EXPECT_FALSE(balloon_->geometry().intersects(targetOnScreen));
 }
 
-TEST_F(BalloonTipTest, HidesThreeSecondsAfterShowing) {
-  RestOn(controls::kExportResultButton);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
-  QTest::qWait(2500);
-  EXPECT_TRUE(balloon_->isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([this] { return !balloon_->isVisible(); }, 1500));
-}
-
 TEST_F(BalloonTipTest, AClickOnTheTargetHidesIt) {
   RestOn(controls::kExportDownButton);
   ASSERT_TRUE(QTest::qWaitFor([this] { return balloon_->isVisible(); }, 1500));
@@ -236,7 +253,7 @@ TEST_F(BalloonTipTest, ControlsWithoutATipShowNone) {
         controls::kSpareTip.name}) {
     RestOn(name);
   }
-  QTest::qWait(1000);
+  QTest::qWait(500);  // ten times the rest that shows a tip
   EXPECT_TRUE(ShownText().isEmpty());
 }
 
