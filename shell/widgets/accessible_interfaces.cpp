@@ -12,17 +12,16 @@
 #include "shell/widgets/label.h"
 #include "shell/widgets/radio_box.h"
 #include "shell/widgets/tip_provider.h"
-#include "shell/window/main_window.h"
 
 namespace shell {
 namespace {
 
 // Most controls are children of the window laid over the frame of their section. To a screen
 // reader they belong to that frame, which tells apart the boxes of two sections with the same
-// caption: the frame that holds a window control's centre is its parent.
+// caption: the frame beside a control that holds the control's centre is its parent.
 QWidget* HoldingFrame(const QWidget& control) {
   const QWidget* window = control.parentWidget();
-  if (control.isWindow() || qobject_cast<const MainWindow*>(window) == nullptr ||
+  if (control.isWindow() || window == nullptr ||
       qobject_cast<const GroupBox*>(&control) != nullptr) {
     return nullptr;
   }
@@ -324,10 +323,6 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   if (auto* announcer = qobject_cast<Announcer*>(object)) {
     return new QAccessibleWidget(announcer, QAccessible::Notification);
   }
-  if (auto* window = qobject_cast<MainWindow*>(object)) {
-    // A window, so that screen readers announce its title when it becomes active.
-    return new AccessibleContainer(window, QAccessible::Window);
-  }
   if (auto* frame = qobject_cast<GroupBox*>(object)) {
     return new AccessibleContainer(frame, QAccessible::Grouping);
   }
@@ -338,6 +333,11 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
 
 void InstallAccessibleInterfaces() {
   QAccessible::installFactory(CreateInterface);
+}
+
+QAccessibleInterface* NewFramedWindowInterface(QWidget* window) {
+  // A window, so that screen readers announce its title when it becomes active.
+  return new AccessibleContainer(window, QAccessible::Window);
 }
 
 }  // namespace shell

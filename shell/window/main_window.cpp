@@ -1,5 +1,6 @@
 #include "shell/window/main_window.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -47,12 +48,19 @@ QIcon AppIcon() {
   return icon;
 }
 
+// The window's own interface; its controls get theirs from the factory of their kinds.
+QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
+  auto* window = qobject_cast<MainWindow*>(object);
+  return window != nullptr ? NewFramedWindowInterface(window) : nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow() : balloon_(new BalloonTip(this, fonts_[Font::Balloon])) {
   RegisterShellResources();
   // Start-up installs them too; here they make a window built without start-up complete.
   InstallAccessibleInterfaces();
+  QAccessible::installFactory(WindowInterface);
   // Windows keeps a resizable frame, and 大小 in the system menu, around a window of fixed size
   // unless told otherwise; other platforms ignore the hint.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
