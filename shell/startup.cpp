@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "shell/platform_fpu.h"
-#include "shell/widgets/accessible_interfaces.h"
 #ifdef Q_OS_WIN
 #include "shell/windows/always_on_top.h"
 #endif
@@ -65,7 +64,6 @@ int Run(int argc, char* argv[], const StartupSeams& seams) {
 
 int RunWithApplication(const StartupSeams& seams) {
   InstallQtTranslation();
-  InstallAccessibleInterfaces();
   const auto reportFatalError = seams.reportFatalError ? seams.reportFatalError : ShowFatalErrorBox;
   ResetFloatingPointEnvironment();
 

@@ -27,9 +27,9 @@ struct StartupSeams {
 int Run(int argc, char* argv[]);
 int Run(int argc, char* argv[], const StartupSeams& seams);
 
-// Everything after the application object exists: Qt's own texts in Chinese, the accessible
-// interfaces of the window's control kinds, floating-point reset, window, event loop. Run calls it;
-// tests that already have a QApplication call it directly.
+// Everything after the application object exists: Qt's own texts in Chinese, floating-point
+// reset, window, event loop. Run calls it; tests that already have a QApplication call it
+// directly.
 int RunWithApplication(const StartupSeams& seams);
 
 }  // namespace shell

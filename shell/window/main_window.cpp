@@ -58,7 +58,8 @@ QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
 
 MainWindow::MainWindow() : balloon_(new BalloonTip(this, fonts_[Font::Balloon])) {
   RegisterShellResources();
-  // Start-up installs them too; here they make a window built without start-up complete.
+  // The one place they are installed, before the first control is built, so that every window
+  // is complete, whether start-up, a test or a tool builds it; installing again changes nothing.
   InstallAccessibleInterfaces();
   QAccessible::installFactory(WindowInterface);
   // Windows keeps a resizable frame, and 大小 in the system menu, around a window of fixed size

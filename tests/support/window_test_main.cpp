@@ -4,8 +4,6 @@
 
 #include <QApplication>
 
-#include "shell/widgets/accessible_interfaces.h"
-
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", PARVELL_TEST_PLATFORM);
@@ -14,7 +12,6 @@ int main(int argc, char* argv[]) {
   // them from standard error.
   qputenv("QT_FORCE_STDERR_LOGGING", "1");
   QApplication app(argc, argv);
-  shell::InstallAccessibleInterfaces();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
