@@ -16,6 +16,7 @@
 #include "shell/widgets/label.h"
 #include "shell/window/layout.h"
 #include "tests/support/ink.h"
+#include "tests/support/seen_controls.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -39,13 +40,10 @@ TEST_F(HighDpiTest, ScreenshotHasTheDevicePixelsOfTheSameLogicalSize) {
   EXPECT_EQ(Window().size(), QSize(453, 535));
 }
 
+// The places a user sees at scale 1, in logical pixels at any scale, a frame's controls too.
 TEST_F(HighDpiTest, ControlsKeepTheirLogicalPlaces) {
-  for (const ControlSpec& spec : kLayout) {
-    if (spec.control.kind == Kind::TipProvider) {
-      continue;  // has no rectangle on screen
-    }
-    const QRect expected(spec.place.x, spec.place.y, spec.size.width, spec.size.height);
-    EXPECT_EQ(Control<QWidget>(spec.control.name)->geometry(), expected) << spec.control.name;
+  for (const testsupport::SeenControl& seen : testsupport::kSeenControls) {
+    EXPECT_EQ(Control<QWidget>(seen.name)->geometry(), seen.place) << seen.name;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,13 +11,15 @@
 #include <QTest>
 #include <QWindow>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "shell/widgets/label.h"
 #include "shell/widgets/tip_provider.h"
-#include "shell/window/colour.h"
 #include "shell/window/layout.h"
 #include "tests/support/row_name.h"
+#include "tests/support/seen_controls.h"
 #include "tests/support/window_fixture.h"
 
 namespace shell {
@@ -33,7 +36,7 @@ const std::map<Kind, const char*> kClassOfKind = {
     {Kind::TipProvider, "shell::TipProvider"},
 };
 
-TEST_F(WindowTest, EveryControlOfTheLayoutIsBuiltOnceWithItsKindParentAndPlace) {
+TEST_F(WindowTest, EveryControlOfTheLayoutIsBuiltOnceWithItsKind) {
   for (const ControlSpec& row : kLayout) {
     SCOPED_TRACE(row.control.name);
     const QList<QWidget*> found = Window().findChildren<QWidget*>(FromUtf8(row.control.name));
@@ -41,61 +44,78 @@ TEST_F(WindowTest, EveryControlOfTheLayoutIsBuiltOnceWithItsKindParentAndPlace) 
     QWidget* control = found.front();
     EXPECT_TRUE(control->inherits(kClassOfKind.at(row.control.kind)))
         << control->metaObject()->className();
-    const QString parent = FromUtf8(row.parent.name);
-    EXPECT_EQ(
-        control->parentWidget() == &Window() ? QString() : control->parentWidget()->objectName(),
-        parent);
-    EXPECT_EQ(control->geometry(),
-              QRect(row.place.x, row.place.y, row.size.width, row.size.height));
     // A tip provider has no body to show.
     EXPECT_EQ(control->isVisible(), row.control.kind != Kind::TipProvider);
     EXPECT_TRUE(control->isEnabled());
   }
 }
 
-TEST_F(WindowTest, ControlsStartWithTheirTextsAndStates) {
-  for (const ControlSpec& row : kLayout) {
-    SCOPED_TRACE(row.control.name);
-    auto* control = Control<QWidget>(row.control.name);
-    switch (row.control.kind) {
-      case Kind::EditBox:
-      case Kind::Label:
-      case Kind::Button:
-        EXPECT_EQ(TextOf(row.control.name), row.text);
-        break;
-      case Kind::RadioBox:
-        EXPECT_EQ(TextOf(row.control.name), row.text);
-        EXPECT_EQ(qobject_cast<QRadioButton*>(control)->isChecked(), row.options.checked);
-        break;
-      case Kind::ComboBox: {
-        auto* combo = qobject_cast<QComboBox*>(control);
-        EXPECT_EQ(TextOf(row.control.name), row.text);
-        EXPECT_EQ(combo->currentIndex(), 0);
-        EXPECT_TRUE(combo->isEditable());
-        EXPECT_EQ(combo->count(), static_cast<int>(row.options.items.size()));
-        break;
+TEST_F(WindowTest, ControlsStartWhereAndAsAUserSeesThem) {
+  for (const testsupport::SeenControl& seen : testsupport::kSeenControls) {
+    SCOPED_TRACE(seen.name);
+    auto* control = Control<QWidget>(seen.name);
+    const QWidget* parent = control->parentWidget();
+    EXPECT_EQ(parent == &Window() ? std::string() : parent->objectName().toStdString(),
+              seen.parent);
+    EXPECT_EQ(control->geometry(), seen.place);
+    if (seen.text != nullptr) {
+      EXPECT_EQ(TextOf(seen.name), seen.text);
+    } else {
+      EXPECT_TRUE(qobject_cast<QGroupBox*>(control)->title().isEmpty());
+    }
+  }
+}
+
+// The direction is chosen from a list, or typed.
+TEST_F(WindowTest, DirectionBoxOffersRiseAndFall) {
+  auto* combo = Control<QComboBox>(controls::kDirectionBox);
+  EXPECT_TRUE(combo->isEditable());
+  EXPECT_EQ(combo->currentIndex(), 0);
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(0).toStdString(), "涨");
+  EXPECT_EQ(combo->itemText(1).toStdString(), "跌");
+}
+
+// The colour each label draws its text in, and the background it fills, where it has its own:
+// where a stroke covers a pixel whole, the pixel has the text's colour.
+TEST_F(WindowTest, LabelsShowTheirColours) {
+  struct Case {
+    std::string_view label;
+    QRgb text;
+    std::optional<QRgb> background;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {controls::kLimitPriceTitle,   0xFFFFFF, 0x606060},
+      {controls::kProfitTitle,       0xFFFFFF, 0x800080},
+      {controls::kPositionTitle,     0xFFFFFF, 0x606060},
+      {controls::kLimitPriceCaption, 0x000000, std::nullopt},
+      {controls::kProfitCaption,     0x000000, std::nullopt},
+      {controls::kVersionLabel,      0x606060, std::nullopt},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto* label = Control<Label>(c.label);
+    EXPECT_EQ(label->textColor().rgb() & 0xFFFFFFU, c.text);
+    const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    bool inked = false;
+    for (int y = 0; y < shown.height() && !inked; ++y) {
+      for (int x = 0; x < shown.width() && !inked; ++x) {
+        inked = (shown.pixel(x, y) & 0xFFFFFFU) == c.text;
       }
-      case Kind::GroupBox:
-        EXPECT_TRUE(qobject_cast<QGroupBox*>(control)->title().isEmpty());
-        break;
-      case Kind::TipProvider:
-        break;
+    }
+    EXPECT_TRUE(inked) << "no pixel in the text's colour";
+    if (c.background) {
+      EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFFU, *c.background);
     }
   }
 }
 
-TEST_F(WindowTest, LabelsHaveTheirColours) {
-  for (const ControlSpec& row : kLayout) {
-    if (row.control.kind != Kind::Label) {
-      continue;
-    }
-    SCOPED_TRACE(row.control.name);
-    EXPECT_EQ(Control<Label>(row.control.name)->textColor(), ToQColor(row.options.textColour));
-  }
-}
-
-TEST_F(WindowTest, TwoRateButtonsAndAddModeStartChecked) {
+TEST_F(WindowTest, TenPercentAndAddModeStartChecked) {
   EXPECT_TRUE(Control<QRadioButton>(controls::kRate10Button)->isChecked());
+  EXPECT_FALSE(Control<QRadioButton>(controls::kRate20Button)->isChecked());
+  EXPECT_FALSE(Control<QRadioButton>(controls::kRate5Button)->isChecked());
   EXPECT_TRUE(Control<QRadioButton>(controls::kAddModeButton)->isChecked());
   EXPECT_FALSE(Control<QRadioButton>(controls::kReduceModeButton)->isChecked());
 }
