@@ -73,6 +73,11 @@ offers_no_maximise_or_resize() {
     ! grep -qE '_NET_WM_ACTION_(MAXIMIZE|RESIZE)' <<<"$actions"
 }
 
+# Like any other window, it goes behind the one a user brings forward.
+stays_among_the_others() {
+  ! xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE
+}
+
 # What a user would try: a double click on the title bar (Openbox maximises on it), a drag of the
 # frame's bottom right corner, and a program asking for another size.
 resize_attempts_leave_the_size() {
@@ -171,6 +176,7 @@ main() {
   start_app
   check "opens centred on the screen with its frame" opens_centred
   check "the window manager offers no maximise or resize" offers_no_maximise_or_resize
+  check "it does not stay above other windows" stays_among_the_others
   check "maximising and resizing leave the size" resize_attempts_leave_the_size
   check "a full screen request leaves it as it was" full_screen_request_leaves_it_as_it_was
   check "the window manager shows the title" title_is_shown

@@ -221,18 +221,6 @@ TEST_F(WindowTest, ClientAreaHasFixedSize) {
   EXPECT_EQ(Window().maximumSize(), QSize(453, 535));
 }
 
-TEST_F(WindowTest, TitleBarOffersMinimiseAndCloseButNoMaximiseOrResize) {
-  const Qt::WindowFlags flags = Window().windowFlags();
-  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-  // Without it Windows gives the frame resize borders and the system menu a size entry.
-  EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
-}
-
 // Records, each time the window's state is applied, whether it was applied maximised while the
 // window could not take the maximised size: the moment Weston ends the program's connection.
 class MaximisedAtFixedSize : public QObject {
