@@ -328,13 +328,15 @@ TEST_F(WindowTest, IconHasThreeImages) {
   }
 }
 
-TEST_F(WindowTest, CentresItsOuterSizeOnThePrimaryScreen) {
+// The offscreen platform's screen is 800 pixels square. The frame is centred by the outer size it
+// has on Windows, 459 x 563 with its borders and title bar, not by the window's own 453 x 535.
+TEST_F(WindowTest, CentresItsFrameOnTheScreen) {
+  if (QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 800, 800)) {
+    GTEST_SKIP() << "written for the offscreen platform's screen; app.window_manager checks an X "
+                    "server's";
+  }
   Window().CenterOnScreen();
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const QPoint expected(screen.x() + (screen.width() - 459) / 2,
-                        screen.y() + (screen.height() - 563) / 2);
-  EXPECT_EQ(Window().pos(), expected);
-  EXPECT_NE(Window().pos(), QPoint(50, 50));
+  EXPECT_EQ(Window().pos(), QPoint(170, 118));
 }
 
 }  // namespace
