@@ -392,6 +392,9 @@ TEST_F(EditBoxTest, ReadOnlyBoxIsNotRewritten) {
 
 // ---- Focus-loss rewrite ----
 
+// The rules themselves are numtext's (tests/numtext/rewrite_test.cpp); here, that a text typed or
+// pasted into a box goes through its box's rule when the box is left: the same "12.5" is 12 in
+// an integer box. The other ways in and out follow below and under "Every way of pasting".
 enum class Entry { Typed, Pasted };
 
 struct RewriteCase {
@@ -418,33 +421,13 @@ TEST_P(RewriteTest, RewritesWhenFocusLeaves) {
 
 constexpr auto kInt = InputRule::Integer;
 constexpr auto kDec = InputRule::Decimal;
-constexpr auto kTyped = Entry::Typed;
-constexpr auto kPasted = Entry::Pasted;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, RewriteTest,
-    ::testing::Values(
-        RewriteCase{"int_0_to_empty", kInt, kTyped, "0", ""},
-        RewriteCase{"int_007_to_7", kInt, kTyped, "007", "7"},
-        RewriteCase{"int_minus_to_empty", kInt, kTyped, "-", ""},
-        RewriteCase{"int_12minus3_to_12", kInt, kTyped, "12-3", "12"},
-        RewriteCase{"int_3e9_clamped_high", kInt, kTyped, "3000000000", "2147483647"},
-        RewriteCase{"int_minus3e9_clamped_low", kInt, kTyped, "-3000000000", "-2147483648"},
-        RewriteCase{"int_kept_as_it_is", kInt, kTyped, "-25", "-25"},
-        RewriteCase{"int_pasted_12point5_to_12", kInt, kPasted, "12.5", "12"},
-        RewriteCase{"int_pasted_blank_and_plus", kInt, kPasted, "  +42", "42"},
-        RewriteCase{"int_pasted_full_width_to_empty", kInt, kPasted, "１２", ""},
-        RewriteCase{"dec_0_to_empty", kDec, kTyped, "0", ""},
-        RewriteCase{"dec_0point00_to_empty", kDec, kTyped, "0.00", ""},
-        RewriteCase{"dec_1point50_to_1point5", kDec, kTyped, "1.50", "1.5"},
-        RewriteCase{"dec_point5_to_0point5", kDec, kTyped, ".5", "0.5"},
-        RewriteCase{"dec_1point2point3_to_1point2", kDec, kTyped, "1.2.3", "1.2"},
-        RewriteCase{"dec_pi_to_13_digits", kDec, kTyped, "3.14159265358979", "3.14159265359"},
-        RewriteCase{"dec_1e13_written_1e013", kDec, kTyped, "10000000000000", "1e+013"},
-        RewriteCase{"dec_13_nines_stay", kDec, kTyped, "9999999999999", "9999999999999"},
-        RewriteCase{"dec_pasted_abc_to_empty", kDec, kPasted, "abc", ""},
-        RewriteCase{"dec_pasted_full_width_to_empty", kDec, kPasted, "１２", ""},
-        RewriteCase{"dec_pasted_trailing_text_dropped", kDec, kPasted, "12.5元", "12.5"}),
+    ::testing::Values(RewriteCase{"integer_typed", kInt, Entry::Typed, "007", "7"},
+                      RewriteCase{"integer_pasted", kInt, Entry::Pasted, "12.5", "12"},
+                      RewriteCase{"decimal_typed", kDec, Entry::Typed, "1.50", "1.5"},
+                      RewriteCase{"decimal_pasted", kDec, Entry::Pasted, "12.5元", "12.5"}),
     testsupport::RowName<RewriteCase>);
 
 // Each way of losing the focus runs the rewrite.
