@@ -20,46 +20,46 @@ TITLE = "Parvellv0.7.3（By Tesmor）bbs.chaogu-luntan.example"
 
 LIMIT, PROFIT, POSITION = "涨停跌停计算", "盈亏计算", "补仓加仓成本计算"
 
-# Every input, output, button and section of the window: its place in the window, the role and
-# name a screen reader announces, for text boxes whether they are read-only, and the panel of its
-# section that it hangs from (the window for the panels). (Qt marks every text box editable over
-# AT-SPI, read-only ones too; the read-only state tells them apart.)
+# Every input, output, button and section of the window, found by what a screen reader announces,
+# its role and name, as a user finds it: for text boxes whether they are read-only, and the panel
+# of its section that it hangs from (the window for the panels). (Qt marks every text box editable
+# over AT-SPI, read-only ones too; the read-only state tells them apart.)
 CONTROLS = [
-    # x, y, role, name, read-only, panel
-    (8, 8, "panel", LIMIT, None, None),
-    (38, 24, "radio button", "10%涨跌幅", None, LIMIT),
-    (129, 24, "radio button", "20%涨跌幅", None, LIMIT),
-    (221, 24, "radio button", "5%涨跌幅", None, LIMIT),
-    (32, 80, "text", "股票价格", False, LIMIT),
-    (103, 87, "combo box", "涨/跌", None, LIMIT),
-    (156, 80, "text", "几个涨跌停", False, LIMIT),
-    (240, 80, "text", "最终价格", True, LIMIT),
-    (332, 78, "push button", "计算涨停跌停价格", None, LIMIT),
-    (8, 130, "panel", PROFIT, None, None),
-    (24, 200, "text", "持仓数量（盈亏计算）", False, PROFIT),
-    (113, 200, "text", "持仓成本（盈亏计算）", False, PROFIT),
-    (176, 176, "push button", "互换持仓成本和目标价格", None, PROFIT),
-    (205, 200, "text", "目标价格", False, PROFIT),
+    # role, name, read-only, panel
+    ("panel", LIMIT, None, None),
+    ("radio button", "10%涨跌幅", None, LIMIT),
+    ("radio button", "20%涨跌幅", None, LIMIT),
+    ("radio button", "5%涨跌幅", None, LIMIT),
+    ("text", "股票价格", False, LIMIT),
+    ("combo box", "涨/跌", None, LIMIT),
+    ("text", "几个涨跌停", False, LIMIT),
+    ("text", "最终价格", True, LIMIT),
+    ("push button", "计算涨停跌停价格", None, LIMIT),
+    ("panel", PROFIT, None, None),
+    ("text", "持仓数量（盈亏计算）", False, PROFIT),
+    ("text", "持仓成本（盈亏计算）", False, PROFIT),
+    ("push button", "互换持仓成本和目标价格", None, PROFIT),
+    ("text", "目标价格", False, PROFIT),
     # The outputs take no focus: their names say what they show, at start that there is no result.
-    (304, 206, "label", "占用资金 无结果（缺少输入）", None, PROFIT),
-    (24, 277, "label", "资金盈亏数(利润) 无结果（缺少输入）", None, PROFIT),
-    (178, 277, "label", "涨跌幅 无结果（缺少输入）", None, PROFIT),
-    (332, 257, "push button", "计算盈亏", None, PROFIT),
-    (83, 234, "push button", "下导出到补仓加仓成本计算", None, PROFIT),
-    (279, 261, "push button", "清空盈亏计算", None, PROFIT),
-    (8, 320, "panel", POSITION, None, None),
-    (370, 328, "radio button", "加仓", None, POSITION),
-    (370, 348, "radio button", "减仓", None, POSITION),
-    (29, 396, "text", "持仓数量（补仓加仓成本计算）", False, POSITION),
-    (132, 396, "text", "持仓成本（补仓加仓成本计算）", False, POSITION),
-    (219, 396, "text", "加/补仓数量", False, POSITION),
-    (306, 396, "text", "加/补仓价格", False, POSITION),
-    (91, 430, "push button", "上导出持仓到盈亏计算", None, POSITION),
-    (31, 469, "text", "总持股数量", True, POSITION),
-    (148, 469, "text", "加/补仓后成本", True, POSITION),
-    (332, 456, "push button", "计算补仓加仓成本", None, POSITION),
-    (286, 460, "push button", "清空补仓加仓成本计算", None, POSITION),
-    (233, 479, "push button", "上导出结果到盈亏计算", None, POSITION),
+    ("label", "占用资金 无结果（缺少输入）", None, PROFIT),
+    ("label", "资金盈亏数(利润) 无结果（缺少输入）", None, PROFIT),
+    ("label", "涨跌幅 无结果（缺少输入）", None, PROFIT),
+    ("push button", "计算盈亏", None, PROFIT),
+    ("push button", "下导出到补仓加仓成本计算", None, PROFIT),
+    ("push button", "清空盈亏计算", None, PROFIT),
+    ("panel", POSITION, None, None),
+    ("radio button", "加仓", None, POSITION),
+    ("radio button", "减仓", None, POSITION),
+    ("text", "持仓数量（补仓加仓成本计算）", False, POSITION),
+    ("text", "持仓成本（补仓加仓成本计算）", False, POSITION),
+    ("text", "加/补仓数量", False, POSITION),
+    ("text", "加/补仓价格", False, POSITION),
+    ("push button", "上导出持仓到盈亏计算", None, POSITION),
+    ("text", "总持股数量", True, POSITION),
+    ("text", "加/补仓后成本", True, POSITION),
+    ("push button", "计算补仓加仓成本", None, POSITION),
+    ("push button", "清空补仓加仓成本计算", None, POSITION),
+    ("push button", "上导出结果到盈亏计算", None, POSITION),
 ]
 
 # The roles of what a user types into, chooses or presses.
@@ -103,9 +103,13 @@ def walk(node):
             yield from walk(child)
 
 
-def place(node):
-    extents = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-    return extents.x, extents.y
+def centre(node):
+    """Where a user clicks the object: its middle, in the window's coordinates. (Qt's extents in
+    the window's coordinates have a wrong size, which its size alone has right.)"""
+    component = node.queryComponent()
+    x, y = component.getPosition(pyatspi.WINDOW_COORDS)
+    width, height = component.getSize()
+    return x + width // 2, y + height // 2
 
 
 def text_of(node):
@@ -130,24 +134,23 @@ def check_tree(app):
           len(windows) == 1 and windows[0].getRoleName() == "frame" and windows[0].name == TITLE,
           [(w.getRoleName(), w.name) for w in windows])
     nodes = list(walk(windows[0]))
-    unnamed = [(n.getRoleName(), place(n)) for n in nodes if not n.name]
+    unnamed = [n.getRoleName() for n in nodes if not n.name]
     check("no object of the window is unnamed", not unnamed, unnamed)
+    panels = sorted(c.name for c in windows[0] if c.getRoleName() == "panel")
+    check("the window holds the three sections", panels == sorted([LIMIT, PROFIT, POSITION]),
+          panels)
 
-    by_place = {}
-    for node in nodes[1:]:
-        by_place.setdefault(place(node), []).append(node)
-    for x, y, role, name, read_only, panel in CONTROLS:
-        found = [n for n in by_place.get((x, y), []) if (n.getRoleName(), n.name) == (role, name)]
-        check(f"{role} {name} at {x},{y}", len(found) == 1,
-              [(n.getRoleName(), n.name) for n in by_place.get((x, y), [])])
+    for role, name, read_only, panel in CONTROLS:
+        found = [n for n in nodes[1:] if (n.getRoleName(), n.name) == (role, name)]
+        check(f"one {role} {name}", len(found) == 1, len(found))
         if not found:
             continue
         if read_only is not None:
-            check(f"{name} at {x},{y} is {'' if read_only else 'not '}read-only",
+            check(f"{name} is {'' if read_only else 'not '}read-only",
                   found[0].getState().contains(pyatspi.STATE_READ_ONLY) == read_only)
         parent = found[0].parent
         want = ("panel", panel) if panel else ("frame", TITLE)
-        check(f"{name} at {x},{y} hangs from {want[1]}", (parent.getRoleName(), parent.name) == want
+        check(f"{name} hangs from {want[1]}", (parent.getRoleName(), parent.name) == want
               and found[0] in list(parent), (parent.getRoleName(), parent.name))
 
     for panel in (n for n in nodes if n.getRoleName() == "panel"):
@@ -186,8 +189,10 @@ def check_focus_under_tab(app):
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
 
-# The outputs of the profit and loss sum: capital employed, profit, percentage change.
-OUTPUTS = [(304, 206), (24, 277), (178, 277)]
+# The outputs of the profit and loss sum, as they are named before it: capital employed, profit,
+# percentage change.
+OUTPUTS = ["占用资金 无结果（缺少输入）", "资金盈亏数(利润) 无结果（缺少输入）", "涨跌幅 无结果（缺少输入）"]
+
 
 # What tells a screen reader that an object shows something new.
 CHANGE_EVENTS = ["object:text-changed", "object:property-change:accessible-name",
@@ -210,39 +215,43 @@ def announcements(app):
         pyatspi.Registry.deregisterEventListener(on_change, *CHANGE_EVENTS)
 
 
-def heard_places(heard):
-    return {place(source) for source in heard}
+def heard_paths(heard):
+    return {source.path for source in heard}
 
 
 # A profit and loss sum typed like a user; its outputs announce their results, which are read over
 # AT-SPI, and the capital employed through the result's own menu entry 复制, which copies the text
-# as shown.
+# as shown. Each control is clicked in its middle, where AT-SPI says it is.
 def check_result_is_read_out(app, window):
-    def click(x, y, button="1"):
+    def click(node, button="1"):
+        x, y = centre(node)
         xdotool("mousemove", "--window", window, str(x), str(y), "click", button)
 
-    for x, typed in ((60, "1000"), (149, "10"), (241, "8")):
-        click(x, 216)
+    for name, typed in (("持仓数量（盈亏计算）", "1000"), ("持仓成本（盈亏计算）", "10"),
+                        ("目标价格", "8")):
+        click(find(app, "text", name))
         xdotool("type", "--delay", "20", typed)
+    outputs = [find(app, "label", name) for name in OUTPUTS]
+    check("the outputs are found by their names", all(outputs), outputs)
+    if not all(outputs):
+        return
+    paths = [output.path for output in outputs]
     with announcements(app) as heard:
-        click(364, 273)
-        pump_events(3, lambda: all(place in heard_places(heard) for place in OUTPUTS))
-        announced = heard_places(heard)
-    for x, y in OUTPUTS:
-        check(f"the output at {x},{y} announces its new text", (x, y) in announced, announced)
-    click(352, 218, "3")
+        click(find(app, "push button", "计算盈亏"))
+        pump_events(3, lambda: set(paths) <= heard_paths(heard))
+        announced = heard_paths(heard)
+    for name, path in zip(OUTPUTS, paths):
+        check(f"the output first named {name} announces its new text", path in announced)
+    click(outputs[0], "3")
     xdotool("key", "--delay", "100", "Down", "Return")
     time.sleep(0.3)
     shown = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                            text=True, timeout=5).stdout
     names = ("占用资金 10,000 元", "资金盈亏数(利润) -2,000 元", "涨跌幅 -20 %")
-    for (x, y), want, name in zip(OUTPUTS, (shown, "-2,000", "-20"), names):
-        output = next((n for n in walk(app) if n.getRoleName() == "label" and place(n) == (x, y)),
-                      None)
-        read = text_of(output) if output else None
-        check(f"the output at {x},{y} reads {want!r}", read == want, read)
-        check(f"the output at {x},{y} is named {name!r}", output and output.name == name,
-              output and output.name)
+    for output, want, name in zip(outputs, (shown, "-2,000", "-20"), names):
+        read = text_of(output)
+        check(f"the output now named {name} reads {want!r}", read == want, read)
+        check(f"the output is named {name!r}", output.name == name, output.name)
     check("the capital employed shows 10,000", shown == "10,000", shown)
 
 
