@@ -20,47 +20,27 @@ TITLE = "Parvellv0.7.3（By Tesmor）bbs.chaogu-luntan.example"
 
 LIMIT, PROFIT, POSITION = "涨停跌停计算", "盈亏计算", "补仓加仓成本计算"
 
-# Every input, output, button and section of the window, found by what a screen reader announces,
-# its role and name, as a user finds it: for text boxes whether they are read-only, and the panel
-# of its section that it hangs from (the window for the panels). (Qt marks every text box editable
-# over AT-SPI, read-only ones too; the read-only state tells them apart.)
+# A few inputs, outputs and buttons of each section, found by what a screen reader announces, its
+# role and name, as a user finds them, and the section's panel they hang from. The names of all of
+# them are accessible_names_test's; here, that they reach a screen reader.
 CONTROLS = [
-    # role, name, read-only, panel
-    ("panel", LIMIT, None, None),
-    ("radio button", "10%涨跌幅", None, LIMIT),
-    ("radio button", "20%涨跌幅", None, LIMIT),
-    ("radio button", "5%涨跌幅", None, LIMIT),
-    ("text", "股票价格", False, LIMIT),
-    ("combo box", "涨/跌", None, LIMIT),
-    ("text", "几个涨跌停", False, LIMIT),
-    ("text", "最终价格", True, LIMIT),
-    ("push button", "计算涨停跌停价格", None, LIMIT),
-    ("panel", PROFIT, None, None),
-    ("text", "持仓数量（盈亏计算）", False, PROFIT),
-    ("text", "持仓成本（盈亏计算）", False, PROFIT),
-    ("push button", "互换持仓成本和目标价格", None, PROFIT),
-    ("text", "目标价格", False, PROFIT),
+    # role, name, panel
+    ("radio button", "10%涨跌幅", LIMIT),
+    ("combo box", "涨/跌", LIMIT),
+    ("text", "股票价格", LIMIT),
+    ("push button", "计算涨停跌停价格", LIMIT),
+    ("text", "持仓数量（盈亏计算）", PROFIT),
+    ("push button", "互换持仓成本和目标价格", PROFIT),
     # The outputs take no focus: their names say what they show, at start that there is no result.
-    ("label", "占用资金 无结果（缺少输入）", None, PROFIT),
-    ("label", "资金盈亏数(利润) 无结果（缺少输入）", None, PROFIT),
-    ("label", "涨跌幅 无结果（缺少输入）", None, PROFIT),
-    ("push button", "计算盈亏", None, PROFIT),
-    ("push button", "下导出到补仓加仓成本计算", None, PROFIT),
-    ("push button", "清空盈亏计算", None, PROFIT),
-    ("panel", POSITION, None, None),
-    ("radio button", "加仓", None, POSITION),
-    ("radio button", "减仓", None, POSITION),
-    ("text", "持仓数量（补仓加仓成本计算）", False, POSITION),
-    ("text", "持仓成本（补仓加仓成本计算）", False, POSITION),
-    ("text", "加/补仓数量", False, POSITION),
-    ("text", "加/补仓价格", False, POSITION),
-    ("push button", "上导出持仓到盈亏计算", None, POSITION),
-    ("text", "总持股数量", True, POSITION),
-    ("text", "加/补仓后成本", True, POSITION),
-    ("push button", "计算补仓加仓成本", None, POSITION),
-    ("push button", "清空补仓加仓成本计算", None, POSITION),
-    ("push button", "上导出结果到盈亏计算", None, POSITION),
+    ("label", "占用资金 无结果（缺少输入）", PROFIT),
+    ("radio button", "减仓", POSITION),
+    ("text", "持仓数量（补仓加仓成本计算）", POSITION),
+    ("push button", "上导出结果到盈亏计算", POSITION),
 ]
+
+# The text boxes that show results. (Qt marks every text box editable over AT-SPI, read-only ones
+# too; the read-only state tells them apart.)
+READ_ONLY_BOXES = {"最终价格", "总持股数量", "加/补仓后成本"}
 
 # The roles of what a user types into, chooses or presses.
 INPUT_ROLES = {"text", "combo box", "push button", "radio button"}
@@ -140,18 +120,28 @@ def check_tree(app):
     check("the window holds the three sections", panels == sorted([LIMIT, PROFIT, POSITION]),
           panels)
 
-    for role, name, read_only, panel in CONTROLS:
+    for role, name, panel in CONTROLS:
         found = [n for n in nodes[1:] if (n.getRoleName(), n.name) == (role, name)]
         check(f"one {role} {name}", len(found) == 1, len(found))
-        if not found:
-            continue
-        if read_only is not None:
-            check(f"{name} is {'' if read_only else 'not '}read-only",
-                  found[0].getState().contains(pyatspi.STATE_READ_ONLY) == read_only)
-        parent = found[0].parent
-        want = ("panel", panel) if panel else ("frame", TITLE)
-        check(f"{name} hangs from {want[1]}", (parent.getRoleName(), parent.name) == want
-              and found[0] in list(parent), (parent.getRoleName(), parent.name))
+        if found:
+            parent = found[0].parent
+            check(f"{name} hangs from {panel}",
+                  (parent.getRoleName(), parent.name) == ("panel", panel)
+                  and found[0] in list(parent), (parent.getRoleName(), parent.name))
+
+    # Every input hangs from the panel of its section, which lists it among its children; the
+    # combo box's own text field is part of the combo box.
+    inputs = [n for n in nodes
+              if n.getRoleName() in INPUT_ROLES and n.parent.getRoleName() != "combo box"]
+    stray = [(n.getRoleName(), n.name) for n in inputs
+             if not (n.parent.getRoleName() == "panel" and n.parent.parent == windows[0]
+                     and n in list(n.parent))]
+    check("every input hangs from the panel of a section", inputs and not stray, stray)
+    boxes = [n for n in inputs if n.getRoleName() == "text"]
+    wrong = [n.name for n in boxes
+             if n.getState().contains(pyatspi.STATE_READ_ONLY) != (n.name in READ_ONLY_BOXES)]
+    check("the text boxes that show results are read-only, and only they", boxes and not wrong,
+          wrong)
 
     for panel in (n for n in nodes if n.getRoleName() == "panel"):
         names = [c.name for c in panel if c.getRoleName() in INPUT_ROLES]
