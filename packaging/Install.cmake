@@ -12,7 +12,11 @@ install(TARGETS parvell
   RUNTIME DESTINATION "${_parvell_runtime_destination}"
   BUNDLE DESTINATION .)
 
+# The licence: on Linux as Debian's copyright file, which points to the GPL text every Debian
+# system has.
 if(UNIX AND NOT APPLE)
+  install(FILES "${CMAKE_CURRENT_LIST_DIR}/linux/copyright"
+    DESTINATION "${CMAKE_INSTALL_DOCDIR}")
   set(_parvell_linux "${CMAKE_CURRENT_LIST_DIR}/linux")
   set(_parvell_icons "${PROJECT_SOURCE_DIR}/shell/icons")
   install(FILES "${_parvell_linux}/${PARVELL_APP_ID}.desktop"
