@@ -12,8 +12,14 @@ install(TARGETS parvell
   RUNTIME DESTINATION "${_parvell_runtime_destination}"
   BUNDLE DESTINATION .)
 
-# The licence: on Linux as Debian's copyright file, which points to the GPL text every Debian
-# system has.
+# The licence beside the program: on Windows with the notices of what parvell.exe links statically
+# (written from the linker's map, CMakeLists.txt); on Linux as Debian's copyright file, which
+# points to the GPL text every Debian system has.
+if(WIN32)
+  install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt"
+    DESTINATION .)
+endif()
+
 if(UNIX AND NOT APPLE)
   install(FILES "${CMAKE_CURRENT_LIST_DIR}/linux/copyright"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}")

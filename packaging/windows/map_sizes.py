@@ -12,8 +12,9 @@ INPUT = re.compile(r"^ (?:(\S+))?\s+0x([0-9a-f]+)\s+0x([0-9a-f]+)\s+(\S.*)$")
 NAME_ONLY = re.compile(r"^ (\.\S+)$")
 
 
-def contributions(path):
-    """(library, object, bytes) for every kept input section with contents in the image."""
+def inputs(path):
+    """(file, bytes) for every kept input section with contents in the image: file is the object's
+    path as the linker names it, or ARCHIVE(MEMBER) for a member of an archive."""
     in_map = False
     pending = None
     with open(path, encoding="utf-8", errors="replace") as lines:
@@ -35,13 +36,17 @@ def contributions(path):
                 continue
             if section == "*fill*" or int(match.group(2), 16) == 0:
                 continue
-            size = int(match.group(3), 16)
-            where = match.group(4).strip()
-            archive = re.match(r"(.*\.a)\((.*)\)$", where)
-            if archive:
-                yield os.path.basename(archive.group(1)), archive.group(2), size
-            else:
-                yield "(objects of the program)", os.path.basename(where), size
+            yield match.group(4).strip(), int(match.group(3), 16)
+
+
+def contributions(path):
+    """(library, object, bytes) for every kept input section with contents in the image."""
+    for where, size in inputs(path):
+        archive = re.match(r"(.*\.a)\((.*)\)$", where)
+        if archive:
+            yield os.path.basename(archive.group(1)), archive.group(2), size
+        else:
+            yield "(objects of the program)", os.path.basename(where), size
 
 
 def main(path, objects=0):
