@@ -1,5 +1,6 @@
-"""resources_test.py PROGRAM.exe VERSION: reads back the manifest and the version details the
-resource compiler put into the program, as Windows and Explorer read them."""
+"""resources_test.py PROGRAM.exe VERSION [--installer]: reads back the manifest and the version
+details the resource compiler (or, with --installer, makensis) put into the program or the
+installer, as Windows and Explorer read them."""
 
 import os
 import sys
@@ -14,6 +15,7 @@ WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 SETTINGS_2019 = "{http://schemas.microsoft.com/SMI/2019/WindowsSettings}"
+SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 
 # (what the user gets, element path in the manifest, attribute or None for the text, wanted)
 MANIFEST_ROWS = [
@@ -35,6 +37,29 @@ MANIFEST_ROWS = [
 ]
 
 
+# The installer's: sharp at any scale, on systems before and after per-monitor DPI.
+INSTALLER_MANIFEST_ROWS = [
+    ("made for Windows 10 and 11", MANIFEST_ROWS[1][1], MANIFEST_ROWS[1][2], WINDOWS_10_AND_11),
+    ("DPI-aware", f"{ASM_V3}application/{ASM_V3}windowsSettings/{SETTINGS_2005}dpiAware", None,
+     "true"),
+    ("sharp on every monitor",
+     f"{ASM_V3}application/{ASM_V3}windowsSettings/{SETTINGS_2016}dpiAwareness", None,
+     "PerMonitorV2"),
+]
+
+
+def installer_version_rows(version):
+    return [
+        ("CompanyName", "Parvell"),
+        ("FileDescription", "Parvell 股票计算器 安装程序"),
+        ("FileVersion", version),
+        ("LegalCopyright", "Copyright © 2026 Parvell 开发者"),
+        ("OriginalFilename", f"parvell-{version}-win64.exe"),
+        ("ProductName", "Parvell"),
+        ("ProductVersion", version),
+    ]
+
+
 def version_rows(version):
     return [
         ("CompanyName", "Parvell"),
@@ -47,7 +72,9 @@ def version_rows(version):
     ]
 
 
-def main(path, version):
+def main(path, version, kind="--program"):
+    installer = kind == "--installer"
+    manifest_rows = INSTALLER_MANIFEST_ROWS if installer else MANIFEST_ROWS
     image = PeImage(path)
     failures = []
     manifests = image.resources(RESOURCE_MANIFEST)
@@ -55,7 +82,7 @@ def main(path, version):
         failures.append(f"{len(manifests)} manifests instead of one")
     else:
         root = ElementTree.fromstring(manifests[0])
-        for what, element_path, attribute, wanted in MANIFEST_ROWS:
+        for what, element_path, attribute, wanted in manifest_rows:
             values = [element.get(attribute) if attribute else (element.text or "").strip()
                       for element in root.findall(element_path)]
             if wanted not in values:
@@ -63,7 +90,7 @@ def main(path, version):
                                 f"expected {wanted!r}")
     blocks = image.resources(RESOURCE_VERSION)
     strings = version_strings(blocks[0]) if blocks else {}
-    for key, wanted in version_rows(version):
+    for key, wanted in (installer_version_rows if installer else version_rows)(version):
         if strings.get(key) != wanted:
             failures.append(f"version details: {key} is {strings.get(key)!r}, expected {wanted!r}")
     for failure in failures:
@@ -74,4 +101,4 @@ def main(path, version):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(*sys.argv[1:4]))
