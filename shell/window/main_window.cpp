@@ -19,6 +19,9 @@
 #include "shell/window/maximise_refusal.h"
 #include "shell/window/result_menu.h"
 #include "shell/window/result_speech.h"
+#ifdef Q_OS_WIN
+#include "shell/windows/always_on_top.h"
+#endif
 
 // The icon lives in the shell library's resources, which a static library has to register itself.
 static void RegisterShellResources() {
@@ -85,6 +88,13 @@ MainWindow::MainWindow() : balloon_(new BalloonTip(this, fonts_[Font::Balloon]))
 }
 
 MainWindow::~MainWindow() = default;
+
+#ifdef Q_OS_WIN
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  return HandleAlwaysOnTopPick(eventType, message, result) ||
+         QWidget::nativeEvent(eventType, message, result);
+}
+#endif
 
 // Centred on the whole screen; where that would reach past the area the desktop's panels leave
 // free, or the frame does not fit in it (a large scale factor on a small screen), moved into it,

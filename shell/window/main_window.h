@@ -24,6 +24,11 @@ class MainWindow : public QWidget {
   // Places the window's frame in the middle of the primary screen, its title bar on the screen.
   void CenterOnScreen();
 
+ protected:
+#ifdef Q_OS_WIN
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
  private:
   FontFaces fonts_;
   BalloonTip* balloon_;
