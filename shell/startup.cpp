@@ -8,6 +8,7 @@
 #include "shell/platform_fpu.h"
 #ifdef Q_OS_WIN
 #include "shell/windows/always_on_top.h"
+#include "shell/windows/frame_placement.h"
 #endif
 
 // The translation lives in the shell library's resources, which a static library has to register
@@ -77,6 +78,11 @@ int RunWithApplication(const StartupSeams& seams) {
 #endif
   window->CenterOnScreen();
   window->show();
+#ifdef Q_OS_WIN
+  // Windows reports the frame the user sees only once the window is shown; by it, the window
+  // moves the few pixels Qt's placement is off, before anything is drawn.
+  CentreVisibleFrame(*window);
+#endif
   return seams.runEventLoop ? seams.runEventLoop() : QApplication::exec();
 }
 

@@ -33,7 +33,8 @@ namespace {
 
 constexpr int kClientWidth = 453;
 constexpr int kClientHeight = 535;
-// The outer size the window is centred by, frame and title bar included.
+// The outer size the window is centred by, frame and title bar included. On Windows start-up
+// centres the shown window again by the frame Windows reports (shell/windows/frame_placement.h).
 constexpr int kOuterWidth = 459;
 constexpr int kOuterHeight = 563;
 
