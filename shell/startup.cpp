@@ -7,8 +7,8 @@
 
 #include "shell/platform_fpu.h"
 #ifdef Q_OS_WIN
-#include "shell/windows/always_on_top.h"
-#include "shell/windows/frame_placement.h"
+#include "shell/win32/always_on_top.h"
+#include "shell/win32/frame_placement.h"
 #endif
 
 // The translation lives in the shell library's resources, which a static library has to register

@@ -1,5 +1,5 @@
 """set_load_config.py PROGRAM.exe: points the image's load configuration directory at the
-structure shell/windows/load_config.cpp puts in the section .ldcfg.
+structure shell/win32/load_config.cpp puts in the section .ldcfg.
 
 The MSVC linker and newer GNU linkers do this for the symbol _load_config_used; the binutils 2.40
 of Debian 12 leaves the directory empty, so Windows would never see the structure."""

@@ -20,7 +20,7 @@
 #include "shell/window/result_menu.h"
 #include "shell/window/result_speech.h"
 #ifdef Q_OS_WIN
-#include "shell/windows/always_on_top.h"
+#include "shell/win32/always_on_top.h"
 #endif
 
 // The icon lives in the shell library's resources, which a static library has to register itself.
@@ -34,7 +34,7 @@ namespace {
 constexpr int kClientWidth = 453;
 constexpr int kClientHeight = 535;
 // The outer size the window is centred by, frame and title bar included. On Windows start-up
-// centres the shown window again by the frame Windows reports (shell/windows/frame_placement.h).
+// centres the shown window again by the frame Windows reports (shell/win32/frame_placement.h).
 constexpr int kOuterWidth = 459;
 constexpr int kOuterHeight = 563;
 

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "shell/win32/always_on_top.h"
 #include "shell/window/main_window.h"
-#include "shell/windows/always_on_top.h"
 #include "tests/support/row_name.h"
 
 namespace shell {
@@ -198,7 +198,9 @@ const RouteRow kRoutes[] = {
     {"AltSpaceThenT", [](const User& user) { return KeysAfterAltSpace(user, {'T'}); }},
     // The item is the last entry: Up from the first, which the menu opens on, wraps to it.
     {"AltSpaceThenUpAndEnter",
-     [](const User& user) { return KeysAfterAltSpace(user, {VK_UP, VK_RETURN}); }},
+     [](const User& user) {
+       return KeysAfterAltSpace(user, {VK_UP, VK_RETURN});
+     }},
     {"AltSpaceThenAClickOnTheItem",
      [](const User& user) {
        const std::string opened = KeysAfterAltSpace(user, {});
@@ -232,8 +234,7 @@ class AlwaysOnTopPickTest : public ::testing::TestWithParam<RouteRow> {
       }
       done = true;
     });
-    const bool changed = QTest::qWaitFor(
-        [&] { return done && OnTop(window) != before; }, 10000);
+    const bool changed = QTest::qWaitFor([&] { return done && OnTop(window) != before; }, 10000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 10000));
     userThread.join();
     EXPECT_EQ(failure, "");

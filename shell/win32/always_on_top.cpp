@@ -1,4 +1,4 @@
-#include "shell/windows/always_on_top.h"
+#include "shell/win32/always_on_top.h"
 
 #include <windows.h>
 

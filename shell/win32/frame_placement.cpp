@@ -1,4 +1,4 @@
-#include "shell/windows/frame_placement.h"
+#include "shell/win32/frame_placement.h"
 
 #include <windows.h>
 // After windows.h, which it needs.

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "shell/startup.h"
-#include "shell/windows/frame_placement.h"
+#include "shell/win32/frame_placement.h"
 
 namespace shell {
 namespace {
