@@ -1,7 +1,7 @@
 """graphics_imports_test.py PROGRAM.exe...: fails when a program imports or delay-loads a Direct3D,
 DXGI or OpenGL DLL. The window is widgets painted in memory and handed to GDI; an import of one
-of these loads the graphics driver at every start for nothing (docs/performance.md, "Start-up
-of the Windows build")."""
+of these loads the graphics driver at every start for nothing (docs/performance.md, "The
+Windows build")."""
 
 import os
 import sys
