@@ -52,6 +52,22 @@ start_app_on_x() {
     fail "no window of parvell was mapped"
 }
 
+# start_wine_app WINE_RUN PROGRAM: starts the Windows build's PROGRAM under Wine and sets window to
+# its top-level window once that shows, waiting up to a minute: Wine names its class after the
+# program.
+start_wine_app() {
+  "$1" "$2" >"$work/parvell.log" 2>&1 &
+  app_pid=$!
+  local tries
+  for ((tries = 0; tries < 600; tries++)); do
+    window=$(xdotool search --onlyvisible --class parvell.exe 2>/dev/null | head -n 1) || true
+    [[ -n $window ]] && return 0
+    kill -0 "$app_pid" 2>/dev/null || fail "parvell.exe ended before its window showed"
+    sleep 0.1
+  done
+  fail "no window of parvell.exe showed within a minute"
+}
+
 # A process that is gone, or a zombie nobody has reaped yet, is not running.
 app_running() {
   [[ -r /proc/$app_pid/stat ]] && [[ $(cut -d' ' -f3 "/proc/$app_pid/stat") != Z ]]

@@ -9,6 +9,8 @@
 #   wine_installer_test.sh WINE_RUN INSTALLER_EXE ZIP LICENSE THIRD_PARTY_NOTICES PROJECT_NSI
 # WINEPREFIX names the Wine prefix (packaging/windows/wine-prefix makes one); DISPLAY an X server.
 set -euo pipefail
+# shellcheck source=tests/app/app_test.sh
+source "$(dirname "$0")/app_test.sh"
 
 wine_run=$1 installer=$2 zip=$3 license=$4 notices=$5 nsi=$6
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Parvell'
@@ -24,19 +26,6 @@ installed=(
   "ProgramData/Microsoft/Windows/Start Menu/Programs/Parvell 股票计算器/Parvell 股票计算器.lnk"
   "ProgramData/Microsoft/Windows/Start Menu/Programs/Parvell 股票计算器/卸载 Parvell 股票计算器.lnk"
 )
-
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 win_path() {
   "$wine_run" winepath -w "$1"
@@ -115,15 +104,7 @@ echo "ok: no URLInfoAbout"
 echo "ok: no $own_key"
 
 echo "--- while Parvell runs"
-"$wine_run" 'C:\Program Files\Parvell\parvell.exe' >"$work/parvell.log" 2>&1 &
-app_pid=$!
-for ((tries = 0; tries < 600; tries++)); do
-  window=$(xdotool search --onlyvisible --class parvell.exe 2>/dev/null | head -n 1) || true
-  [[ -n $window ]] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "parvell.exe ended before its window showed"
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no window of parvell.exe showed within a minute"
+start_wine_app "$wine_run" 'C:\Program Files\Parvell\parvell.exe'
 sum_before=$(md5sum <"$folder/parvell.exe")
 # In place (_?=), so that its exit code is the uninstaller's own, not that of the copy it starts;
 # the folder by its short name, as Wine would quote a path with a space and the uninstaller would

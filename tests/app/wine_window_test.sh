@@ -17,18 +17,8 @@ stop_wine() {
 }
 at_exit stop_wine
 
-# Waits up to a minute for parvell's top-level window: Wine names its class after the program.
 start_app() {
-  "$wine_run" "$parvell" >"$work/parvell.log" 2>&1 &
-  app_pid=$!
-  local tries
-  for ((tries = 0; tries < 600; tries++)); do
-    window=$(xdotool search --onlyvisible --class parvell.exe 2>/dev/null | head -n 1) || true
-    [[ -n $window ]] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "parvell.exe ended before its window showed"
-    sleep 0.1
-  done
-  [[ -n $window ]] || fail "no window of parvell.exe showed within a minute"
+  start_wine_app "$wine_run" "$parvell"
   xdotool windowfocus --sync "$window"
 }
 
